@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The failures that handlers and the window-description reader raise. Each
+// remembers where in the program it was raised, for the fatal start-up report.
+class Exception
+{
+public:
+    explicit Exception(const QString &message);
+    virtual ~Exception() = default;
+
+    const QString &Message() const { return message; }
+    virtual QString ClassName() const { return QStringLiteral("Exception"); }
+    // Code address of the raising site, relative to the start of the program's image.
+    quintptr RaiseOffset() const;
+
+protected:
+    Exception(const QString &message, const void *raiseAddress);
+
+private:
+    QString message;
+    const void *raiseAddress;
+};
+
+#define PLATFORM_EXCEPTION(Name)                                                                   \
+    class Name : public Exception                                                                  \
+    {                                                                                              \
+    public:                                                                                        \
+        using Exception::Exception;                                                                \
+        QString ClassName() const override { return QStringLiteral(#Name); }                       \
+    };
+
+PLATFORM_EXCEPTION(EConvertError)
+PLATFORM_EXCEPTION(EOutOfResources)
+PLATFORM_EXCEPTION(EReadError)
+
+#undef PLATFORM_EXCEPTION

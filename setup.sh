@@ -1,0 +1,50 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for Project1 and builds it into build/.
+#   ./setup.sh run    install what the program needs, build it and start it
+#   ./setup.sh test   install what the tests need too, build and run every test
+set -eu
+cd "$(dirname "$0")"
+
+build_packages="g++ cmake make qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev"
+font_packages="fonts-dejavu-core fonts-hosny-amiri fonts-noto-core"
+test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Only missing packages are installed, so a set-up machine needs no root and no network.
+install_packages() {
+    missing=""
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_packages $build_packages $font_packages
+    build
+    exec build/app/Project1
+    ;;
+test)
+    install_packages $build_packages $font_packages $test_packages
+    build
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run | test" >&2
+    exit 2
+    ;;
+esac
