@@ -6,8 +6,8 @@ set -eu
 cd "$(dirname "$0")"
 
 build_packages="g++ cmake make qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev"
-font_packages="fonts-dejavu-core fonts-hosny-amiri fonts-noto-core"
-test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils"
+font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-noto-core"
+test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,4 +1,8 @@
-int main()
+#include "Program.h"
+#include "ProgramBody.h"
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    TProgram program(argc, argv);
+    return RunProgramBody();
 }

@@ -5,18 +5,17 @@
 // Not inlined, so that the return address is the raising site.
 [[gnu::noinline]] Exception::Exception(const QString &message)
     : message(message), raiseAddress(__builtin_return_address(0))
-{
-}
+{}
 
 Exception::Exception(const QString &message, const void *raiseAddress)
     : message(message), raiseAddress(raiseAddress)
-{
-}
+{}
 
 quintptr Exception::RaiseOffset() const
 {
     Dl_info info{};
     if (raiseAddress && dladdr(raiseAddress, &info) && info.dli_fbase)
-        return reinterpret_cast<quintptr>(raiseAddress) - reinterpret_cast<quintptr>(info.dli_fbase);
+        return reinterpret_cast<quintptr>(raiseAddress) -
+               reinterpret_cast<quintptr>(info.dli_fbase);
     return reinterpret_cast<quintptr>(raiseAddress);
 }

@@ -1,0 +1,41 @@
+#include "Unit1.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(TComponent *Owner) : TForm(Owner)
+{
+    Publish("Image2", Image2);
+    Publish("Label1", Label1);
+    Publish("Image1", Image1);
+    Publish("Label2", Label2);
+    Publish("Label3", Label3);
+    Publish("Label4", Label4);
+    Publish("Label5", Label5);
+    Publish("Edit1", Edit1);
+    Publish("Button1", Button1);
+    Publish("Edit2", Edit2);
+    Publish("Button2", Button2);
+    Publish("Edit3", Edit3);
+    Publish("Timer1", Timer1);
+    Publish("Timer1Timer", &TForm1::Timer1Timer);
+    Publish("FormCreate", &TForm1::FormCreate);
+    Publish("Button1Click", &TForm1::Button1Click);
+    Publish("Button2Click", &TForm1::Button2Click);
+}
+
+void TForm1::Timer1Timer(TObject *)
+{}
+
+// Cut the window, title bar and border included, to the ellipse of its outer size.
+void TForm1::FormCreate(TObject *)
+{
+    SetWindowRgn(Handle(), CreateEllipticRgn(0, 0, Width(), Height()), true);
+}
+
+void TForm1::Button1Click(TObject *)
+{}
+
+void TForm1::Button2Click(TObject *)
+{
+    Close();
+}

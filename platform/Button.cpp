@@ -1,0 +1,45 @@
+#include "Button.h"
+
+#include "Application.h"
+#include "DescriptionValue.h"
+#include "ReadContext.h"
+#include "qt/ButtonWidget.h"
+#include "qt/ColorMapping.h"
+#include "qt/FontMapping.h"
+
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner), button(new ButtonWidget)
+{
+    SetWidget(button);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+}
+
+void TButton::SetCaption(const QString &value)
+{
+    if (caption == value)
+        return;
+    caption = value;
+    button->setText(caption);
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        Application->Guard([this] { OnClick(this); });
+}
+
+bool TButton::ReadProperty(const QString &property, const DescriptionValue &value,
+                           const ReadContext &context)
+{
+    if (property == QLatin1String("Caption"))
+        SetCaption(value.AsText());
+    else if (property == QLatin1String("OnClick"))
+        OnClick = context.Handler(value.AsName());
+    else
+        return TWinControl::ReadProperty(property, value, context);
+    return true;
+}
+
+void TButton::ApplyLook()
+{
+    button->SetLook(ToQFont(Font()), ToQColor(Font().Color()));
+}

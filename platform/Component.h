@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class DescriptionValue;
+class ReadContext;
+
+class TObject
+{
+public:
+    virtual ~TObject() = default;
+    // The class's own name, as window descriptions and failure reports write it.
+    QString ClassName() const;
+};
+
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+
+// A named part of a window. It owns the components created with it as owner and
+// destroys them, last created first, when it is destroyed.
+class TComponent : public TObject
+{
+public:
+    explicit TComponent(TComponent *AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent &) = delete;
+    TComponent &operator=(const TComponent &) = delete;
+
+    const QString &Name() const { return name; }
+    void SetName(const QString &value) { name = value; }
+    TComponent *Owner() const { return owner; }
+    const std::vector<TComponent *> &Components() const { return components; }
+
+    // Gives the property of a window description its value; false when the
+    // component has no such property.
+    virtual bool ReadProperty(const QString &property, const DescriptionValue &value,
+                              const ReadContext &context);
+    // Called once the whole window description has been read.
+    virtual void Loaded() {}
+
+private:
+    QString name;
+    TComponent *owner;
+    std::vector<TComponent *> components;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Colors.h"
+#include "Component.h"
+#include "Font.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class FormWindow;
+class QPainter;
+class QWidget;
+
+enum class TPosition
+{
+    poDesigned,
+    poDesktopCenter
+};
+
+// The system window behind a form, as FormCreate's region calls take it.
+using TWindowHandle = FormWindow *;
+
+// A window with its own title bar and sizing border, laid out by its window
+// description, the resource named after its class in capitals. Its position and
+// size are those of the outer window; its components' are on its client area.
+class TForm : public TComponent
+{
+public:
+    explicit TForm(TComponent *AOwner);
+    ~TForm() override;
+
+    // Reads the description, then calls OnCreate under the application's guard.
+    void Create();
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    const QString &Caption() const { return caption; }
+    void SetCaption(const QString &value);
+    TColor Color() const { return color; }
+    void SetColor(TColor value);
+    TFont &Font() { return font; }
+    TPosition Position() const { return position; }
+    int PixelsPerInch() const { return pixelsPerInch; }
+    int TextHeight() const { return textHeight; }
+    TNotifyEvent OnCreate;
+
+    bool Visible() const;
+    void SetVisible(bool value);
+    void Show();
+    void Hide();
+    // Closing the main window ends the program; closing another hides it, and
+    // ends the program too when no window of it is left on the screen.
+    void Close();
+    TWindowHandle Handle() const { return window.get(); }
+
+    bool ReadProperty(const QString &property, const DescriptionValue &value,
+                      const ReadContext &context) override;
+    void Loaded() override;
+
+    // The event handler or component field that the form's class publishes under a name.
+    TNotifyEvent PublishedHandler(const QString &name) const;
+    bool BindField(const QString &name, TComponent *component) const;
+
+    // What the form's window needs of its components.
+    QWidget *ClientWidget() const;
+    void InvalidateClientArea(const QRect &area) const;
+    void PaintClientArea(QPainter &painter, const QRect &area) const;
+    void ExtentChanged() const;
+    void TabOrderChanged() const;
+
+protected:
+    template <class T> void Publish(const QString &name, T *&field)
+    {
+        fields[name] = [&field](TComponent *component) {
+            field = dynamic_cast<T *>(component);
+            return field != nullptr;
+        };
+    }
+    template <class F> void Publish(const QString &name, void (F::*handler)(TObject *))
+    {
+        handlers[name] = [this, handler](TObject *sender) {
+            (static_cast<F *>(this)->*handler)(sender);
+        };
+    }
+
+private:
+    void ScaleForScreen();
+    void PlaceOnFirstShow();
+
+    std::unique_ptr<FormWindow> window;
+    std::map<QString, std::function<bool(TComponent *)>> fields;
+    std::map<QString, TNotifyEvent> handlers;
+    QString caption;
+    TColor color = clBtnFace;
+    TFont font;
+    TPosition position = TPosition::poDesigned;
+    int pixelsPerInch = 96;
+    int textHeight = 13;
+    bool visibleOnCreate = false;
+    bool shown = false;
+};

@@ -1,0 +1,27 @@
+#include "Image.h"
+
+#include "DescriptionValue.h"
+#include "ReadContext.h"
+
+#include <QPainter>
+
+bool TImage::ReadProperty(const QString &property, const DescriptionValue &value,
+                          const ReadContext &context)
+{
+    if (property != QLatin1String("Picture"))
+        return TGraphicControl::ReadProperty(property, value, context);
+    const QString file = value.AsText();
+    picture.LoadFromBytes(context.Resource(file), file);
+    Changed(false);
+    return true;
+}
+
+void TImage::Paint(QPainter &painter) const
+{
+    if (picture.Empty())
+        return;
+    painter.save();
+    painter.setClipRect(BoundsRect());
+    painter.drawImage(BoundsRect().topLeft(), picture.Image());
+    painter.restore();
+}

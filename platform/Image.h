@@ -1,0 +1,22 @@
+#pragma once
+
+#include "GraphicControl.h"
+#include "Picture.h"
+
+// A picture box: the picture at its natural size from the box's top-left corner,
+// clipped to the box; no stretching, centring or transparency.
+class TImage : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+
+    TPicture &Picture() { return picture; }
+    const TPicture &Picture() const { return picture; }
+
+    bool ReadProperty(const QString &property, const DescriptionValue &value,
+                      const ReadContext &context) override;
+    void Paint(QPainter &painter) const override;
+
+private:
+    TPicture picture;
+};

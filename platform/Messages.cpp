@@ -1,0 +1,74 @@
+#include "Messages.h"
+
+namespace Messages {
+
+QString InvalidPropertyValue()
+{
+    return QStringLiteral("Valeur de propriété incorrecte");
+}
+
+QString UnknownProperty(const QString &property)
+{
+    return QStringLiteral("La propriété %1 n'existe pas").arg(property);
+}
+
+QString UnknownClass(const QString &className)
+{
+    return QStringLiteral("Classe %1 non trouvée").arg(className);
+}
+
+QString UnknownMethod(const QString &method)
+{
+    return QStringLiteral("La méthode %1 n'existe pas").arg(method);
+}
+
+QString DuplicateName(const QString &name)
+{
+    return QStringLiteral("Un composant nommé %1 existe déjà").arg(name);
+}
+
+QString FieldTypeMismatch(const QString &field, const QString &className)
+{
+    return QStringLiteral("Le champ %1 n'est pas de la classe %2").arg(field, className);
+}
+
+QString PictureUnreadable(const QString &file)
+{
+    return QStringLiteral("Image %1 illisible").arg(file);
+}
+
+QString DescriptionMissing(const QString &resource)
+{
+    return QStringLiteral("Ressource %1 introuvable").arg(resource);
+}
+
+QString DescriptionSyntax(int line, const QString &what)
+{
+    return QStringLiteral("Ligne %1 : %2").arg(line).arg(what);
+}
+
+QString NotEnoughTimers()
+{
+    return QStringLiteral("Pas assez de timers disponibles");
+}
+
+QString ErrorReading(const QString &component, const QString &property, const QString &cause)
+{
+    return QStringLiteral("Erreur lors de la lecture de ") + component + QLatin1Char('.') +
+           property + QStringLiteral(": ") + cause;
+}
+
+QString ApplicationErrorCaption()
+{
+    return QStringLiteral("Erreur d'application");
+}
+
+QString FatalStartup(const QString &className, const QString &module, quintptr offset)
+{
+    const QString address =
+        QStringLiteral("%1").arg(quint32(offset), 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("Exception ") + className + QStringLiteral(" dans le module ") + module +
+           QStringLiteral(" à ") + address + QLatin1Char('.');
+}
+
+} // namespace Messages

@@ -1,0 +1,28 @@
+#include "FormSurface.h"
+
+#include "Form.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+FormSurface::FormSurface(const TForm &form) : form(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FormSurface::SetColor(const QColor &value)
+{
+    if (color == value)
+        return;
+    color = value;
+    update();
+}
+
+void FormSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(event->rect(), color);
+    form.PaintClientArea(painter, event->rect());
+}

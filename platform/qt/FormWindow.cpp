@@ -1,0 +1,372 @@
+#include "FormWindow.h"
+
+#include "Application.h"
+#include "Form.h"
+#include "FormSurface.h"
+#include "TitleBar.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QWindow>
+
+namespace {
+
+constexpr int CornerGrip = 16;
+constexpr int MinimumWidth = 120;
+constexpr int KeyboardStep = 8;
+
+// The classic raised window frame: light outer and inner edges at the top and
+// left, dark ones at the bottom and right, the face colour between.
+void PaintFrame(QPainter &painter, const QRect &rect)
+{
+    const QColor face(0xD4, 0xD0, 0xC8), light(0xFF, 0xFF, 0xFF), shadow(0x80, 0x80, 0x80),
+        darkShadow(0x40, 0x40, 0x40);
+    painter.fillRect(rect, face);
+    const auto edge = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    edge(rect, face, darkShadow);
+    edge(rect.adjusted(1, 1, -1, -1), light, shadow);
+}
+
+Qt::CursorShape CursorFor(Qt::Edges edges)
+{
+    const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
+    const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (horizontal && vertical) {
+        const bool topLeftToBottomRight = (edges & Qt::LeftEdge) == bool(edges & Qt::TopEdge);
+        return topLeftToBottomRight ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    }
+    if (horizontal)
+        return Qt::SizeHorCursor;
+    if (vertical)
+        return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+FormWindow::FormWindow(TForm *form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form(form),
+      titleBar(new TitleBar(*this)), scroller(new QScrollArea(this)),
+      surface(new FormSurface(*form))
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    if (Application)
+        setWindowTitle(Application->Title());
+
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(surface);
+
+    // Alt+F4 and Alt+Space where no window manager takes them first.
+    auto *close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(close, &QShortcut::activated, this, [this] { RequestClose(); });
+    auto *menu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menu, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(titleBar->mapToGlobal(titleBar->rect().bottomLeft())); });
+}
+
+FormWindow::~FormWindow() = default;
+
+QWidget *FormWindow::ClientWidget() const
+{
+    return surface;
+}
+
+void FormWindow::SetCaption(const QString &value)
+{
+    caption = value;
+    titleBar->update();
+}
+
+void FormWindow::SetClientColor(const QColor &color)
+{
+    surface->SetColor(color);
+    QPalette colours = scroller->viewport()->palette();
+    colours.setColor(QPalette::Window, color);
+    scroller->viewport()->setPalette(colours);
+}
+
+void FormWindow::InvalidateClient(const QRect &area)
+{
+    surface->update(area);
+}
+
+void FormWindow::SetExtent(const QSize &extent)
+{
+    surface->setMinimumSize(extent);
+}
+
+void FormWindow::BringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+void FormWindow::ToggleMaximized()
+{
+    if (maximized) {
+        maximized = false;
+        setGeometry(normalGeometry);
+    } else {
+        normalGeometry = geometry();
+        maximized = true;
+        const QScreen *current = screen();
+        if (current)
+            setGeometry(current->availableGeometry());
+    }
+    titleBar->update();
+}
+
+void FormWindow::Minimize()
+{
+    showMinimized();
+}
+
+void FormWindow::RequestClose()
+{
+    if (Application)
+        Application->Guard([this] { form->Close(); });
+}
+
+void FormWindow::ShowSystemMenu(const QPoint &globalPos)
+{
+    BuildSystemMenu();
+    systemMenu->popup(globalPos);
+}
+
+void FormWindow::BuildSystemMenu()
+{
+    if (!systemMenu) {
+        systemMenu = new QMenu(this);
+        systemMenu->addAction(QStringLiteral("&Restaurer"), this, [this] {
+            if (isMinimized())
+                showNormal();
+            else if (maximized)
+                ToggleMaximized();
+        });
+        systemMenu->addAction(QStringLiteral("&Déplacer"), this,
+                              [this] { BeginKeyboardTracking(Drag::Move); });
+        systemMenu->addAction(QStringLiteral("&Taille"), this,
+                              [this] { BeginKeyboardTracking(Drag::Size); });
+        systemMenu->addAction(QStringLiteral("R&éduire"), this, [this] { Minimize(); });
+        systemMenu->addAction(QStringLiteral("&Agrandir"), this, [this] {
+            if (!maximized)
+                ToggleMaximized();
+        });
+        systemMenu->addSeparator();
+        QAction *close =
+            systemMenu->addAction(QStringLiteral("&Fermer"), this, [this] { RequestClose(); });
+        close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+        close->setShortcutContext(Qt::WidgetShortcut);
+    }
+    const QList<QAction *> actions = systemMenu->actions();
+    actions[0]->setEnabled(maximized || isMinimized());
+    actions[1]->setEnabled(!maximized);
+    actions[2]->setEnabled(!maximized);
+    actions[4]->setEnabled(!maximized);
+}
+
+void FormWindow::BeginMove(const QPoint &globalPos)
+{
+    if (maximized)
+        return;
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    drag = Drag::Move;
+    dragStart = globalPos;
+    dragGeometry = geometry();
+}
+
+void FormWindow::BeginResize(Qt::Edges edges, const QPoint &globalPos)
+{
+    if (windowHandle() && windowHandle()->startSystemResize(edges))
+        return;
+    drag = Drag::Size;
+    dragEdges = edges;
+    dragStart = globalPos;
+    dragGeometry = geometry();
+}
+
+void FormWindow::DragTo(const QPoint &globalPos)
+{
+    const QPoint delta = globalPos - dragStart;
+    if (drag == Drag::Move) {
+        move(dragGeometry.topLeft() + delta);
+        return;
+    }
+    if (drag != Drag::Size)
+        return;
+    QRect next = dragGeometry;
+    const int minimumHeight = 2 * Border + CaptionHeight;
+    if (dragEdges & Qt::LeftEdge)
+        next.setLeft(qMin(next.left() + delta.x(), next.right() - MinimumWidth));
+    if (dragEdges & Qt::RightEdge)
+        next.setRight(qMax(next.right() + delta.x(), next.left() + MinimumWidth));
+    if (dragEdges & Qt::TopEdge)
+        next.setTop(qMin(next.top() + delta.y(), next.bottom() - minimumHeight));
+    if (dragEdges & Qt::BottomEdge)
+        next.setBottom(qMax(next.bottom() + delta.y(), next.top() + minimumHeight));
+    setGeometry(next);
+}
+
+void FormWindow::EndDrag()
+{
+    drag = Drag::None;
+    if (keyboardTracking)
+        EndKeyboardTracking(true);
+}
+
+// Move and Size from the system menu: the mouse or the arrow keys move the window
+// or its bottom-right corner, Enter or a click keeps the result, Escape undoes it.
+void FormWindow::BeginKeyboardTracking(Drag kind)
+{
+    drag = kind;
+    dragEdges = Qt::RightEdge | Qt::BottomEdge;
+    dragGeometry = geometry();
+    dragStart = QCursor::pos();
+    keyboardTracking = true;
+    grabMouse(kind == Drag::Move ? Qt::SizeAllCursor : Qt::SizeFDiagCursor);
+    grabKeyboard();
+}
+
+void FormWindow::EndKeyboardTracking(bool keep)
+{
+    if (!keep)
+        setGeometry(dragGeometry);
+    keyboardTracking = false;
+    drag = Drag::None;
+    releaseKeyboard();
+    releaseMouse();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyboardTracking) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = {-KeyboardStep, 0};
+        break;
+    case Qt::Key_Right:
+        step = {KeyboardStep, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -KeyboardStep};
+        break;
+    case Qt::Key_Down:
+        step = {0, KeyboardStep};
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EndKeyboardTracking(true);
+        return;
+    case Qt::Key_Escape:
+        EndKeyboardTracking(false);
+        return;
+    default:
+        return;
+    }
+    dragStart -= step;
+    DragTo(QCursor::pos());
+}
+
+Qt::Edges FormWindow::EdgesAt(const QPoint &pos) const
+{
+    if (maximized)
+        return {};
+    Qt::Edges edges;
+    const QRect r = rect();
+    const bool nearLeft = pos.x() < Border, nearRight = pos.x() >= r.width() - Border;
+    const bool nearTop = pos.y() < Border, nearBottom = pos.y() >= r.height() - Border;
+    if (!(nearLeft || nearRight || nearTop || nearBottom))
+        return {};
+    if (nearLeft || (pos.x() < CornerGrip && (nearTop || nearBottom)))
+        edges |= Qt::LeftEdge;
+    if (nearRight || (pos.x() >= r.width() - CornerGrip && (nearTop || nearBottom)))
+        edges |= Qt::RightEdge;
+    if (nearTop || (pos.y() < CornerGrip && (nearLeft || nearRight)))
+        edges |= Qt::TopEdge;
+    if (nearBottom || (pos.y() >= r.height() - CornerGrip && (nearLeft || nearRight)))
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (keyboardTracking) {
+        EndKeyboardTracking(true);
+        return;
+    }
+    const Qt::Edges edges = EdgesAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && edges)
+        BeginResize(edges, event->globalPosition().toPoint());
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (drag != Drag::None) {
+        DragTo(event->globalPosition().toPoint());
+        return;
+    }
+    setCursor(CursorFor(EdgesAt(event->position().toPoint())));
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    EndDrag();
+}
+
+void FormWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintFrame(painter, rect());
+}
+
+void FormWindow::resizeEvent(QResizeEvent *)
+{
+    const int inner = width() - 2 * Border;
+    titleBar->setGeometry(Border, Border, inner, CaptionHeight);
+    scroller->setGeometry(Border, Border + CaptionHeight, inner,
+                          height() - 2 * Border - CaptionHeight);
+}
+
+void FormWindow::showEvent(QShowEvent *)
+{
+    // When the window first becomes active, the first control in tab order takes the focus.
+    if (firstShow && firstControl && !focusWidget())
+        firstControl->setFocus(Qt::ActiveWindowFocusReason);
+    firstShow = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // The form decides what closing means: ending the program or hiding the window.
+    event->ignore();
+    RequestClose();
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        titleBar->update();
+    QWidget::changeEvent(event);
+}

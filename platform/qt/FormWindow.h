@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class FormSurface;
+class QMenu;
+class QScrollArea;
+class TForm;
+class TitleBar;
+
+// The system window behind a form: a frameless top-level window that draws its
+// own title bar and sizing border, so that a window region cuts them as it cuts
+// the client area. Moving and sizing go to the window manager where there is
+// one, and are done here where there is none.
+class FormWindow : public QWidget
+{
+public:
+    static constexpr int Border = 4;
+    static constexpr int CaptionHeight = 20;
+
+    explicit FormWindow(TForm *form);
+    ~FormWindow() override;
+
+    QWidget *ClientWidget() const;
+    void SetCaption(const QString &caption);
+    const QString &Caption() const { return caption; }
+    void SetClientColor(const QColor &color);
+    void InvalidateClient(const QRect &area);
+    void SetExtent(const QSize &extent);
+    void SetFirstControl(QWidget *control) { firstControl = control; }
+    void BringToFront();
+
+    bool Maximized() const { return maximized; }
+    void ToggleMaximized();
+    void Minimize();
+    void RequestClose();
+    void ShowSystemMenu(const QPoint &globalPos);
+    // A drag of the title bar, from a press at a global position.
+    void BeginMove(const QPoint &globalPos);
+    void DragTo(const QPoint &globalPos);
+    void EndDrag();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    enum class Drag
+    {
+        None,
+        Move,
+        Size
+    };
+
+    Qt::Edges EdgesAt(const QPoint &pos) const;
+    void BeginResize(Qt::Edges edges, const QPoint &globalPos);
+    void BeginKeyboardTracking(Drag kind);
+    void EndKeyboardTracking(bool keep);
+    void BuildSystemMenu();
+
+    TForm *form;
+    TitleBar *titleBar;
+    QScrollArea *scroller;
+    FormSurface *surface;
+    QMenu *systemMenu = nullptr;
+    QPointer<QWidget> firstControl;
+    QString caption;
+    bool maximized = false;
+    bool firstShow = true;
+    QRect normalGeometry;
+
+    Drag drag = Drag::None;
+    bool keyboardTracking = false;
+    Qt::Edges dragEdges;
+    QPoint dragStart;
+    QRect dragGeometry;
+};
