@@ -1,0 +1,20 @@
+#include "ClockTexts.h"
+
+#include "CodePagePositions.h"
+#include "Conversions.h"
+
+int TickDigit(const QString &timeBoxText)
+{
+    const char32_t character = CharacterAtPosition(timeBoxText, 8);
+    return StrToInt(QString::fromUcs4(&character, 1));
+}
+
+bool Even(int digit)
+{
+    return digit % 2 == 0;
+}
+
+bool DivisibleBy9(int digit)
+{
+    return digit % 9 == 0;
+}

@@ -1,0 +1,121 @@
+#include "DateTimeText.h"
+
+namespace {
+
+QString Digits(int value, int minimumDigits)
+{
+    return QString::number(value).rightJustified(minimumDigits, u'0');
+}
+
+int ClockHour(int hour, bool twelveHourClock)
+{
+    if (!twelveHourClock)
+        return hour;
+    if (hour == 0)
+        return 12;
+    return hour > 12 ? hour - 12 : hour;
+}
+
+qsizetype LetterRun(const QString &pattern, qsizetype start)
+{
+    const QChar letter = pattern[start].toLower();
+    qsizetype end = start;
+    while (end < pattern.size() && pattern[end].toLower() == letter)
+        ++end;
+    return end - start;
+}
+
+QString DayField(QDate date, qsizetype letters, const TFormatSettings &settings)
+{
+    if (letters <= 2)
+        return Digits(date.day(), static_cast<int>(letters));
+    const auto &names = letters == 3 ? settings.shortDayNames : settings.longDayNames;
+    return names[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+}
+
+QString MonthField(QDate date, qsizetype letters, const TFormatSettings &settings)
+{
+    if (letters <= 2)
+        return Digits(date.month(), static_cast<int>(letters));
+    const auto &names = letters == 3 ? settings.shortMonthNames : settings.longMonthNames;
+    return names[static_cast<std::size_t>(date.month() - 1)];
+}
+
+QString YearField(QDate date, qsizetype letters)
+{
+    return letters <= 2 ? Digits(date.year() % 100, 2) : Digits(date.year(), 4);
+}
+
+// The field that the run of letters at start stands for, or an empty optional
+// when the character there starts no field.
+std::optional<QString> Field(QDate date, const QString &pattern, qsizetype start, qsizetype letters,
+                             const TFormatSettings &settings)
+{
+    switch (pattern[start].toLower().unicode()) {
+    case u'd':
+        return DayField(date, letters, settings);
+    case u'm':
+        return MonthField(date, letters, settings);
+    case u'y':
+        return YearField(date, letters);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Copies the quoted text at start into text; returns where the pattern goes on.
+qsizetype CopyQuoted(const QString &pattern, qsizetype start, QString &text)
+{
+    const qsizetype close = pattern.indexOf(pattern[start], start + 1);
+    const qsizetype end = close < 0 ? pattern.size() : close;
+    text += QStringView(pattern).sliced(start + 1, end - start - 1);
+    return close < 0 ? end : end + 1;
+}
+
+} // namespace
+
+QString TimeToText(QTime time, const TFormatSettings &settings)
+{
+    const QString &marker = time.hour() < 12 ? settings.amMarker : settings.pmMarker;
+    QString text;
+    if (settings.twelveHourClock && settings.markerBeforeTime)
+        text += marker + u' ';
+    text +=
+        Digits(ClockHour(time.hour(), settings.twelveHourClock), settings.hourLeadingZero ? 2 : 1);
+    text += settings.timeSeparator + Digits(time.minute(), 2);
+    text += settings.timeSeparator + Digits(time.second(), 2);
+    if (settings.twelveHourClock && !settings.markerBeforeTime)
+        text += u' ' + marker;
+    return text;
+}
+
+QString DateToText(QDate date, const TFormatSettings &settings)
+{
+    const QString &pattern = settings.shortDatePattern;
+    QString text;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        const qsizetype letters = LetterRun(pattern, i);
+        if (const std::optional<QString> field = Field(date, pattern, i, letters, settings)) {
+            text += *field;
+            i += letters;
+        } else if (c == u'\'' || c == u'"') {
+            i = CopyQuoted(pattern, i, text);
+        } else {
+            text += c == u'/' ? settings.dateSeparator : c;
+            ++i;
+        }
+    }
+    return text;
+}
+
+QString TimeText(const SystemClock &clock, const TFormatSettings &settings)
+{
+    return TimeToText(clock.LocalTime().time(), settings);
+}
+
+QString DateText(const SystemClock &clock, const TFormatSettings &settings)
+{
+    return DateToText(clock.LocalTime().date(), settings);
+}
