@@ -1,7 +1,19 @@
 #include "ClockTexts.h"
 
+#include "Application.h"
 #include "CodePagePositions.h"
 #include "Conversions.h"
+#include "DateTimeText.h"
+
+QString TimeText()
+{
+    return TimeText(Application->Clock(), Application->FormatSettings());
+}
+
+QString DateText()
+{
+    return DateText(Application->Clock(), Application->FormatSettings());
+}
 
 int TickDigit(const QString &timeBoxText)
 {

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "ClockTexts.h"
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(TComponent *Owner) : TForm(Owner)
@@ -24,7 +26,13 @@ TForm1::TForm1(TComponent *Owner) : TForm(Owner)
 }
 
 void TForm1::Timer1Timer(TObject *)
-{}
+{
+    Edit2->SetText(TimeText());
+    Label1->Font().SetColor(Even(TickDigit(Edit2->Text())) ? clBlue : clWhite);
+    Edit3->SetText(DateText());
+    Edit2->SetText(TimeText());
+    Label2->Font().SetColor(Even(TickDigit(Edit2->Text())) ? clBlue : clWhite);
+}
 
 // Cut the window, title bar and border included, to the ellipse of its outer size.
 void TForm1::FormCreate(TObject *)

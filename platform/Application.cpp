@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Form.h"
+#include "LocaleRegionalItems.h"
 #include "MessageBoxes.h"
 #include "Messages.h"
 #include "ScreenMetrics.h"
@@ -20,6 +21,7 @@ TApplication::TApplication(const QString &programFile, Services services)
 {
     Application = this;
     QApplication::setWindowIcon(icon);
+    ReadFormatSettings();
 }
 
 TApplication::~TApplication()
@@ -101,6 +103,11 @@ bool TApplication::AnyFormVisible() const
         if (const auto *form = dynamic_cast<const TForm *>(component); form && form->Visible())
             return true;
     return false;
+}
+
+void TApplication::ReadFormatSettings()
+{
+    formatSettings = ::ReadFormatSettings(LocaleRegionalItems(QLocale()));
 }
 
 int TApplication::ScreenPixelsPerInch() const

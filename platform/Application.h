@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "FormatSettings.h"
 
 #include <QIcon>
 #include <QRect>
@@ -70,6 +71,10 @@ public:
     bool AnyFormVisible() const;
     SystemTimers &Timers() const { return *services.timers; }
     SystemClock &Clock() const { return *services.clock; }
+    // The regional time and date layouts, read at start-up and again, whole,
+    // whenever the locale changes.
+    const TFormatSettings &FormatSettings() const { return formatSettings; }
+    void ReadFormatSettings();
     int ScreenPixelsPerInch() const;
     QRect DesktopRect() const;
 
@@ -84,6 +89,7 @@ private:
     QString programName;
     Services services;
     QIcon icon;
+    TFormatSettings formatSettings;
     TForm *mainForm = nullptr;
     bool terminated = false;
     int openReports = 0;

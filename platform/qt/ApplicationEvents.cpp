@@ -11,8 +11,11 @@ ApplicationEvents::ApplicationEvents(TApplication &application) : application(ap
         QCoreApplication::instance()->installEventFilter(this);
 }
 
+// The locale change stands for the system's settings-change message; it is
+// handled as an event of its own, so a tick never sees two sets of settings.
 bool ApplicationEvents::eventFilter(QObject *watched, QEvent *event)
 {
-    Q_UNUSED(application);
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+        application.ReadFormatSettings();
     return QObject::eventFilter(watched, event);
 }
