@@ -1,0 +1,53 @@
+#include "FakeServices.h"
+
+int FakeTimers::Start(int intervalMs, std::function<void()> expired)
+{
+    if (refuse)
+        return 0;
+    timers.emplace(++lastId, Timer{intervalMs, std::move(expired)});
+    return lastId;
+}
+
+void FakeTimers::FireAll()
+{
+    QList<int> ids;
+    for (const auto &[id, timer] : timers)
+        ids << id;
+    for (int id : ids)
+        if (timers.count(id))
+            Fire(id);
+}
+
+void RecordingBoxes::Error(const QString &caption, const QString &text)
+{
+    Show(QStringLiteral("error"), caption, text);
+}
+
+void RecordingBoxes::Fatal(const QString &caption, const QString &text)
+{
+    Show(QStringLiteral("fatal"), caption, text);
+}
+
+void RecordingBoxes::Message(const QString &caption, const QString &text)
+{
+    Show(QStringLiteral("message"), caption, text);
+}
+
+void RecordingBoxes::Show(const QString &kind, const QString &caption, const QString &text)
+{
+    shown.append({kind, caption, text});
+    if (whileOpen)
+        whileOpen();
+}
+
+QDateTime SetClock::LocalTime() const
+{
+    ++taken;
+    if (readings.size() > 1)
+        return readings.takeFirst();
+    return readings.first();
+}
+
+TestApplication::TestApplication(const QString &programFile)
+    : application(programFile, TApplication::Services{&timers, &boxes, &clock, &screen})
+{}
