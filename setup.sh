@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-build_packages="g++ cmake make qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev"
+build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev"
 font_packages="fonts-dejavu-core fonts-hosny-amiri fonts-noto-core"
 test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils"
 
