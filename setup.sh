@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-build_packages="g++ cmake make qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev libicu-dev"
+build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev libicu-dev"
 font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-noto-core"
 test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils"
 

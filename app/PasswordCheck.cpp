@@ -1,0 +1,56 @@
+#include "PasswordCheck.h"
+
+#include "Exception.h"
+#include "PasswordDigest.h"
+#include "SecretUtf8.h"
+#include "StoredDigest.h"
+
+#include <utility>
+
+namespace {
+
+// The digest of the demonstration password, made by access-digest at libsodium's
+// interactive cost (64 MiB, 2 passes).
+constexpr char DemonstrationDigest[] = "$argon2id$v=19$m=65536,t=2,p=1$GFOU6y+DRHeqXek/"
+                                       "ia8WSg$QctVmpHg2MpfepTLvjGQ+e/KxeIBjcbplHfv5MosrIU";
+
+} // namespace
+
+PasswordCheck::PasswordCheck(SettingsLocation location) : location(std::move(location))
+{}
+
+bool PasswordCheck::Matches(const QString &typedText) const
+{
+    const QByteArray digest = DigestInForce();
+    const SecretUtf8 typed(typedText);
+    return PasswordDigest::Verify(digest, typed.Bytes());
+}
+
+bool PasswordCheck::DemonstrationDigestInForce() const
+{
+    try {
+        return !StoredDigest::Read(location);
+    } catch (const Exception &) {
+        return false;
+    }
+}
+
+QString PasswordCheck::DemonstrationNotice()
+{
+    return QStringLiteral("Project1: no AccessPasswordDigest is set; the demonstration password "
+                          "is in force. Set your own with access-digest --write.");
+}
+
+QByteArray PasswordCheck::DigestInForce() const
+{
+    const std::optional<StoredDigest> stored = StoredDigest::Read(location);
+    if (!stored)
+        return QByteArray(DemonstrationDigest);
+    QByteArray digest = stored->value.toUtf8();
+    if (!PasswordDigest::IsArgon2id(digest))
+        throw Exception(
+            QStringLiteral(
+                "Le réglage AccessPasswordDigest de %1 n'est pas une empreinte Argon2id valide")
+                .arg(stored->file));
+    return digest;
+}

@@ -1,0 +1,291 @@
+#include "PasswordCheck.h"
+#include "PasswordDigest.h"
+#include "PseudoTerminal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int Deadline = 30'000;
+
+struct Outcome
+{
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+mode_t Mode(const QString &path)
+{
+    struct stat status
+    {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return mode_t(-1);
+    return status.st_mode & 07777;
+}
+
+// The single line that access-digest prints, without its newline; empty when it printed
+// anything else.
+QByteArray DigestPrinted(const QByteArray &out)
+{
+    if (!out.endsWith('\n') || out.count('\n') != 1)
+        return {};
+    return out.chopped(1);
+}
+
+// Whether digest is Argon2id and costs no less than libsodium's interactive limits.
+bool CostsEnough(const QByteArray &digest)
+{
+    static const QRegularExpression parameters(
+        QStringLiteral(R"(^\$argon2id\$v=19\$m=(\d+),t=(\d+),p=1\$)"));
+    const QRegularExpressionMatch match = parameters.match(QString::fromLatin1(digest));
+    return match.hasMatch() &&
+           match.captured(1).toULongLong() * 1024 >= crypto_pwhash_MEMLIMIT_INTERACTIVE &&
+           match.captured(2).toULongLong() >= crypto_pwhash_OPSLIMIT_INTERACTIVE;
+}
+
+bool WaitForPrompt(QProcess &process, QByteArray &prompts, const QByteArray &prompt)
+{
+    while (!prompts.contains(prompt)) {
+        if (!process.waitForReadyRead(Deadline))
+            return false;
+        prompts += process.readAllStandardError();
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_AccessDigest : public QObject
+{
+    Q_OBJECT
+
+    std::optional<QTemporaryDir> dir;
+
+    QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
+    QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
+    PasswordCheck CheckOfUserFile() const
+    {
+        return PasswordCheck({UserFile(), dir->filePath(QStringLiteral("no-system-file"))});
+    }
+
+    // The tool's settings go to the temporary folder, and with no umask only the modes that
+    // it asks for count. The signals keep their default action, even when the test's were
+    // set to be ignored.
+    void Start(QProcess &process, const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+        environment.insert(QStringLiteral("HOME"), dir->path());
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([] {
+            umask(0);
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+        });
+        process.start(QStringLiteral(ACCESS_DIGEST), arguments);
+    }
+
+    Outcome Run(const QByteArray &input, const QStringList &arguments = {}) const
+    {
+        QProcess process;
+        Start(process, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(Deadline) || process.exitStatus() != QProcess::NormalExit)
+            return {-1, {}, {}};
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+private slots:
+    void init() { dir.emplace(); }
+    void cleanup() { dir.reset(); }
+
+    void digest_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("password");
+
+        QTest::newRow("a line") << QByteArray("0123456789\n") << QByteArray("0123456789");
+        QTest::newRow("blanks kept")
+            << QByteArray("  two words\t \n") << QByteArray("  two words\t ");
+        QTest::newRow("no newline at the end")
+            << QByteArray("0123456789") << QByteArray("0123456789");
+        QTest::newRow("only the first line")
+            << QByteArray("first-line\nsecond-line\n") << QByteArray("first-line");
+        QTest::newRow("Arabic, as UTF-8")
+            << QStringLiteral("كلمة السر\n").toUtf8() << QStringLiteral("كلمة السر").toUtf8();
+    }
+    void digest()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, password);
+
+        const Outcome outcome = Run(input);
+        QCOMPARE(outcome.exitCode, 0);
+        const QByteArray digest = DigestPrinted(outcome.out);
+        QVERIFY2(PasswordDigest::Verify(digest, password), outcome.out.constData());
+        QVERIFY2(CostsEnough(digest), digest.constData());
+        QVERIFY(!outcome.err.contains(password.trimmed()));
+        QVERIFY(!QFileInfo::exists(ConfigHome()));
+    }
+
+    void writeCreatesAPrivateFile()
+    {
+        const Outcome outcome = Run("written-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QCOMPARE(Mode(ConfigHome()), mode_t(0700));
+        QCOMPARE(Mode(ConfigHome() + QStringLiteral("/Project1")), mode_t(0700));
+        QCOMPARE(Mode(UserFile()), mode_t(0600));
+        const QSettings settings(UserFile(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("AccessPasswordDigest")).toString().toLatin1(),
+                 DigestPrinted(outcome.out));
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("written-secret")));
+    }
+
+    void writeKeepsOtherSettingsAndClosesTheFile()
+    {
+        QVERIFY(QDir().mkpath(ConfigHome() + QStringLiteral("/Project1")));
+        QFile existing(UserFile());
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("[General]\nOther=kept\nAccessPasswordDigest=old\n");
+        existing.close();
+        QVERIFY(QFile::setPermissions(UserFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ReadGroup | QFile::ReadOther));
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QCOMPARE(Mode(UserFile()), mode_t(0600));
+        const QSettings settings(UserFile(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Other")).toString(), QStringLiteral("kept"));
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
+    }
+
+    void refusal_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("arguments");
+
+        const QStringList write{QStringLiteral("--write")};
+        QTest::newRow("no input") << QByteArray() << QStringList();
+        QTest::newRow("an empty line, to be written") << QByteArray("\n") << write;
+        QTest::newRow("not UTF-8, to be written") << QByteArray("caf\xe9\n") << write;
+    }
+    void refusal()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, arguments);
+
+        const Outcome outcome = Run(input, arguments);
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        QVERIFY(!outcome.err.isEmpty());
+        QVERIFY(!QFileInfo::exists(ConfigHome()));
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("--help: usage on standard output") << QStringList{"--help"} << 0;
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2;
+        QTest::newRow("--system without --write") << QStringList{"--system"} << 2;
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+
+        const Outcome outcome = Run("0123456789\n", arguments);
+        QCOMPARE(outcome.exitCode, exitCode);
+        const QByteArray usage = exitCode == 0 ? outcome.out : outcome.err;
+        QVERIFY(usage.startsWith("Usage: access-digest"));
+        QVERIFY(!outcome.out.contains("$argon2id$"));
+        QVERIFY(!QFileInfo::exists(ConfigHome()));
+    }
+
+    void terminal_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second"); // null: not asked for
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("the same twice")
+            << QByteArray("pw-typed\n") << QByteArray("pw-typed\n") << 0;
+        QTest::newRow("different the second time")
+            << QByteArray("pw-typed\n") << QByteArray("pw-other\n") << 1;
+        QTest::newRow("empty, asked once") << QByteArray("\n") << QByteArray() << 1;
+    }
+    void terminal()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(int, exitCode);
+        PseudoTerminal terminal;
+        QVERIFY(terminal.IsOpen());
+        QVERIFY(terminal.Echoes());
+
+        QProcess process;
+        process.setStandardInputFile(terminal.DeviceName());
+        process.setReadChannel(QProcess::StandardError);
+        Start(process, {});
+        QByteArray prompts;
+        QVERIFY(WaitForPrompt(process, prompts, "Password: "));
+        terminal.Type(first);
+        if (!second.isNull()) {
+            QVERIFY(WaitForPrompt(process, prompts, "again: "));
+            terminal.Type(second);
+        }
+        QVERIFY(process.waitForFinished(Deadline));
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        const QByteArray digest = DigestPrinted(process.readAllStandardOutput());
+        QCOMPARE(PasswordDigest::Verify(digest, "pw-typed"), exitCode == 0);
+        QVERIFY(!terminal.Shown().contains("pw-"));
+        QVERIFY(terminal.Echoes());
+    }
+
+    void interruptedAtThePrompt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void interruptedAtThePrompt()
+    {
+        QFETCH(int, signal);
+        PseudoTerminal terminal;
+        QVERIFY(terminal.IsOpen());
+
+        QProcess process;
+        process.setStandardInputFile(terminal.DeviceName());
+        process.setReadChannel(QProcess::StandardError);
+        Start(process, {});
+        QByteArray prompts;
+        QVERIFY(WaitForPrompt(process, prompts, "Password: "));
+        QVERIFY(!terminal.Echoes());
+        QCOMPARE(kill(process.processId(), signal), 0);
+        QVERIFY(process.waitForFinished(Deadline));
+
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QVERIFY(terminal.Echoes());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AccessDigest)
+#include "tst_AccessDigest.moc"

@@ -1,0 +1,99 @@
+#include "PasswordInput.h"
+
+#include "EchoOffTerminal.h"
+#include "Exception.h"
+#include "SystemError.h"
+
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
+
+#include <sodium.h>
+
+namespace {
+
+void WaitForInput(int fd, int signalFd)
+{
+    pollfd watched[] = {{fd, POLLIN, 0}, {signalFd, POLLIN, 0}};
+    while (poll(watched, 2, -1) < 0) {
+        if (errno != EINTR)
+            throw Exception(SystemError(QStringLiteral("cannot wait for standard input")));
+    }
+    // The signal is left pending: once the terminal is restored, it ends the program.
+    if (watched[1].revents & POLLIN)
+        throw Interrupted{};
+}
+
+// Whether another read is needed: the line is not yet complete.
+bool AppendUpToNewline(SecretBuffer &line, const char *bytes, size_t count)
+{
+    const char *newline = static_cast<const char *>(std::memchr(bytes, '\n', count));
+    line.Append(bytes, newline ? size_t(newline - bytes) : count);
+    return !newline;
+}
+
+// Reads to the first newline or the end of the input; signalFd, when not -1, interrupts.
+SecretBuffer ReadLine(int fd, int signalFd)
+{
+    SecretBuffer line;
+    char chunk[4096];
+    bool more = true;
+    while (more) {
+        if (signalFd >= 0)
+            WaitForInput(fd, signalFd);
+        const ssize_t count = read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw Exception(SystemError(QStringLiteral("cannot read standard input")));
+        more = count > 0 && AppendUpToNewline(line, chunk, size_t(count));
+        sodium_memzero(chunk, sizeof chunk);
+    }
+    return line;
+}
+
+bool IsUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> text(decoder.requiredSpace(bytes.size()));
+    decoder.appendToBuffer(text.data(), bytes);
+    sodium_memzero(text.data(), text.size() * sizeof(QChar));
+    return !decoder.hasError();
+}
+
+void Prompt(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+SecretBuffer ReadFromTerminal(int fd)
+{
+    const EchoOffTerminal terminal(fd);
+    Prompt("Password: ");
+    SecretBuffer first = ReadLine(fd, terminal.SignalFd());
+    if (first.Bytes().isEmpty())
+        return first;
+    Prompt("The same password again: ");
+    const SecretBuffer second = ReadLine(fd, terminal.SignalFd());
+    if (first.Bytes() != second.Bytes())
+        throw Exception(QStringLiteral("the two passwords differ; nothing was done"));
+    return first;
+}
+
+} // namespace
+
+SecretBuffer ReadPassword(int fd)
+{
+    SecretBuffer password = isatty(fd) ? ReadFromTerminal(fd) : ReadLine(fd, -1);
+    if (password.Bytes().isEmpty())
+        throw Exception(QStringLiteral("the password is empty; nothing was done"));
+    if (!IsUtf8(password.Bytes()))
+        throw Exception(QStringLiteral("the password is not UTF-8 text; nothing was done"));
+    return password;
+}

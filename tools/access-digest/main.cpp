@@ -1,0 +1,101 @@
+// access-digest: makes the Argon2id digest of a password for Project1's setting
+// AccessPasswordDigest, and stores it on request.
+
+#include "Exception.h"
+#include "PasswordDigest.h"
+#include "PasswordInput.h"
+#include "SettingsTarget.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+struct Options
+{
+    bool help = false;
+    bool write = false;
+    bool system = false;
+};
+
+std::optional<Options> ParseOptions(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0)
+            options.help = true;
+        else if (std::strcmp(argv[i], "--write") == 0)
+            options.write = true;
+        else if (std::strcmp(argv[i], "--system") == 0)
+            options.system = true;
+        else
+            return std::nullopt;
+    }
+    if (options.system && !options.write)
+        return std::nullopt;
+    return options;
+}
+
+QString Usage()
+{
+    return QStringLiteral(
+               "Usage: access-digest [--write [--system]]\n"
+               "\n"
+               "Reads a password from standard input and prints its Argon2id digest, the value\n"
+               "of Project1's setting AccessPasswordDigest. On a terminal the password is asked\n"
+               "twice, without echo; otherwise the first line of the input is the password.\n"
+               "\n"
+               "  --write    store the digest in the user's settings file too:\n"
+               "             %1\n"
+               "  --system   with --write: store it in the system's settings file instead:\n"
+               "             %2\n"
+               "  --help     show this help\n")
+        .arg(SettingsTarget::User().file, SettingsTarget::System().file);
+}
+
+void Print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int Run(const Options &options)
+{
+    const QByteArray digest = PasswordDigest::Make(ReadPassword(STDIN_FILENO).Bytes());
+    if (options.write) {
+        const SettingsTarget target =
+            options.system ? SettingsTarget::System() : SettingsTarget::User();
+        target.Write(digest);
+        Print(
+            stderr,
+            QStringLiteral("access-digest: AccessPasswordDigest written to %1\n").arg(target.file));
+    }
+    Print(stdout, QString::fromLatin1(digest + '\n'));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        Print(stderr, Usage());
+        return 2;
+    }
+    if (options->help) {
+        Print(stdout, Usage());
+        return 0;
+    }
+    try {
+        return Run(*options);
+    } catch (const Exception &failure) {
+        Print(stderr, QStringLiteral("access-digest: %1\n").arg(failure.Message()));
+    } catch (const Interrupted &) {
+        Print(stderr, QStringLiteral("\naccess-digest: interrupted; nothing was done\n"));
+    }
+    return 1;
+}
