@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "ClockTexts.h"
+#include "PasswordCheck.h"
+#include "Unit2.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -41,7 +43,14 @@ void TForm1::FormCreate(TObject *)
 }
 
 void TForm1::Button1Click(TObject *)
-{}
+{
+    if (PasswordCheck().Matches(Edit1->Text()))
+        Form1->SetVisible(false);
+    if (!PasswordCheck().Matches(Edit1->Text()))
+        ShowMessage(QStringLiteral("كلمة المرور خاطئة يرجى إعادة المحاولة"));
+    else
+        Form2->Show();
+}
 
 void TForm1::Button2Click(TObject *)
 {

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Button.h"
 #include "Colors.h"
+#include "Dialogs.h"
 #include "Edit.h"
 #include "Exception.h"
 #include "Form.h"

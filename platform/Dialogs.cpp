@@ -1,0 +1,8 @@
+#include "Dialogs.h"
+
+#include "Application.h"
+
+void ShowMessage(const QString &text)
+{
+    Application->MessageBox(text);
+}
