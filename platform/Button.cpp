@@ -9,6 +9,7 @@
 
 TButton::TButton(TComponent *AOwner) : TWinControl(AOwner), button(new ButtonWidget)
 {
+    SetBounds(0, 0, 75, 25);
     SetWidget(button);
     QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
 }

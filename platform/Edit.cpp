@@ -11,6 +11,7 @@
 
 TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget)
 {
+    SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
     SetWidget(edit);
 }

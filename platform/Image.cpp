@@ -5,6 +5,11 @@
 
 #include <QPainter>
 
+TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner)
+{
+    SetBounds(0, 0, 105, 105);
+}
+
 bool TImage::ReadProperty(const QString &property, const DescriptionValue &value,
                           const ReadContext &context)
 {

@@ -8,7 +8,7 @@
 class TImage : public TGraphicControl
 {
 public:
-    using TGraphicControl::TGraphicControl;
+    explicit TImage(TComponent *AOwner);
 
     TPicture &Picture() { return picture; }
     const TPicture &Picture() const { return picture; }
