@@ -1,5 +1,5 @@
-#include "PasswordCheck.h"
 #include "Exception.h"
+#include "PasswordCheck.h"
 #include "PasswordDigest.h"
 
 #include <QDir>
