@@ -2,8 +2,9 @@
 
 int FakeTimers::Start(int intervalMs, std::function<void()> expired)
 {
-    if (refuse)
+    if (refuse || granted <= 0)
         return 0;
+    --granted;
     timers.emplace(++lastId, Timer{intervalMs, std::move(expired)});
     return lastId;
 }

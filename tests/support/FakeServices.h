@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <map>
 
 // Timers that fire only when the test says so, and that can be made to refuse.
@@ -32,6 +33,8 @@ public:
     const std::map<int, Timer> &All() const { return timers; }
 
     bool refuse = false;
+    // Timers granted before the system starts refusing.
+    int granted = std::numeric_limits<int>::max();
 
 private:
     std::map<int, Timer> timers;
