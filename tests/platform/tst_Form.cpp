@@ -3,6 +3,8 @@
 #include "TestForm.h"
 #include "qt/FormWindow.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class tst_Form : public QObject
@@ -17,6 +19,8 @@ private slots:
     void placementAtTheDesktopCentre();
     void windowRegionCutsTheWindow();
     void shutdownDestroysLastCreatedFirst();
+    void maximizeAndRestore();
+    void scrollBarsWhenTheClientAreaIsTooSmall();
 };
 
 void tst_Form::closingTheMainWindowEndsTheProgram()
@@ -135,6 +139,43 @@ void tst_Form::shutdownDestroysLastCreatedFirst()
     QCOMPARE(test.application.Shutdown(), 0);
     QCOMPARE(destroyed, QStringList({"second", "first"}));
     QCOMPARE(test.timers.Running(), 0);
+}
+
+void tst_Form::maximizeAndRestore()
+{
+    TestApplication test;
+    TTestForm *form = nullptr;
+    test.application.CreateForm(form);
+    form->Show();
+    const QRect designed(10, 20, 400, 300);
+    QCOMPARE(form->Handle()->geometry(), designed);
+    form->Handle()->ToggleMaximized();
+    QVERIFY(form->Handle()->Maximized());
+    QCOMPARE(form->Handle()->geometry(), form->Handle()->screen()->availableGeometry());
+    form->Handle()->ToggleMaximized();
+    QCOMPARE(form->Handle()->geometry(), designed);
+}
+
+// The label reaches farthest right and the lower edit box lowest; a smaller
+// client area scrolls.
+void tst_Form::scrollBarsWhenTheClientAreaIsTooSmall()
+{
+    TestApplication test;
+    TTestForm *form = nullptr;
+    test.application.CreateForm(form);
+    form->Show();
+    auto *scroller = form->Handle()->findChild<QScrollArea *>();
+    QVERIFY(scroller);
+    QCoreApplication::processEvents();
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    form->SetBounds(form->Left(), form->Top(), 100, 150);
+    QCoreApplication::processEvents();
+    QVERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(form->ClientWidget()->minimumSize(),
+             QSize(form->Label1->BoundsRect().right() + 1, form->Edit2->BoundsRect().bottom() + 1));
 }
 
 QTEST_MAIN(tst_Form)
