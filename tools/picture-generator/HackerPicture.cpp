@@ -57,7 +57,9 @@ void drawTextWindow(QPainter &painter, const TextWindow &window)
     painter.restore();
 }
 
-void drawPicture(QPainter &painter)
+} // namespace
+
+void paintHackerPicture(QPainter &painter)
 {
     painter.fillRect(QRectF(0, 0, 332, 373), Qt::black);
     drawTextWindow(painter,
@@ -78,10 +80,8 @@ void drawPicture(QPainter &painter)
     drawHackerScene(painter);
 }
 
-} // namespace
-
 QImage drawHackerPicture()
 {
-    return renderSupersampled(QSize(332, 373), 3, drawPicture)
+    return renderSupersampled(QSize(332, 373), 3, paintHackerPicture)
         .convertToFormat(QImage::Format_RGB888);
 }

@@ -1,11 +1,13 @@
 #include "PictureSet.h"
 
 #include "BmpEncoder.h"
+#include "CreditsPicture.h"
 #include "HackerPicture.h"
 #include "IcoEncoder.h"
 #include "IconPicture.h"
 #include "JpegEncoder.h"
 #include "SkullPicture.h"
+#include "WaterfallPicture.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -32,6 +34,19 @@ JpegSettings hackerSettings()
     settings.quality = 88;
     settings.sampling = JpegSettings::Sampling::Chroma420;
     settings.jfifMinorVersion = 1;
+    return settings;
+}
+
+// The content window's pictures: JFIF 1.00 at 96 dots per inch, chroma at full resolution.
+JpegSettings contentSettings()
+{
+    JpegSettings settings;
+    settings.quality = 90;
+    settings.sampling = JpegSettings::Sampling::Full444;
+    settings.jfifMinorVersion = 0;
+    settings.densityUnit = JpegSettings::DensityUnit::DotsPerInch;
+    settings.xDensity = 96;
+    settings.yDensity = 96;
     return settings;
 }
 
@@ -66,5 +81,9 @@ void writePictureSet(const QDir &resources)
     writeFile(pictures, QStringLiteral("skull.bmp"), encodeBmp24(drawSkullPicture()));
     writeFile(pictures, QStringLiteral("hacker.jpg"),
               encodeJpeg(drawHackerPicture(), hackerSettings()));
+    writeFile(pictures, QStringLiteral("credits.jpg"),
+              encodeJpeg(drawCreditsPicture(), contentSettings()));
+    writeFile(pictures, QStringLiteral("waterfall.jpg"),
+              encodeJpeg(drawWaterfallPicture(), contentSettings()));
     writeIcons(QDir(resources.filePath(QStringLiteral("icon"))));
 }
