@@ -2,6 +2,7 @@
 
 #include "Foliage.h"
 #include "Fonts.h"
+#include "GlyphPaths.h"
 #include "Random.h"
 #include "WaterfallScene.h"
 
@@ -10,12 +11,15 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int pictureWidth = 697;
 constexpr int pictureHeight = 589;
+// The content window shows only this square of the picture.
+const QRectF visibleSquare(48, 0, 577, 577);
 
 struct Clump
 {
@@ -116,8 +120,7 @@ void drawRainbowLine(QPainter &painter, const QString &text, double centreX, dou
                      double maxWidth)
 {
     const QFont font = installedFont(QStringLiteral("Amiri"), 70, QFont::Bold);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    QPainterPath path = textPath(text, font);
     const QRectF bounds = path.boundingRect();
     const double scale = std::min(1.0, maxWidth / bounds.width());
     QTransform place;
@@ -127,9 +130,14 @@ void drawRainbowLine(QPainter &painter, const QString &text, double centreX, dou
     path = place.map(path);
     const QRectF placed = path.boundingRect();
     // A dark halo keeps the letters clear over white water and dark rock alike.
+    const double haloWidth = 16.0;
+    if (!visibleSquare.contains(
+            placed.adjusted(-haloWidth / 2, -haloWidth / 2, haloWidth / 2, haloWidth / 2))) {
+        throw std::logic_error("calligraphy runs outside the part of the picture that is seen");
+    }
     for (int ring = 6; ring >= 1; --ring) {
-        painter.strokePath(path, QPen(QColor(0, 16, 0, 36), ring * 2.6, Qt::SolidLine, Qt::RoundCap,
-                                      Qt::RoundJoin));
+        painter.strokePath(path, QPen(QColor(0, 16, 0, 36), haloWidth * ring / 6, Qt::SolidLine,
+                                      Qt::RoundCap, Qt::RoundJoin));
     }
     QLinearGradient rainbow(placed.topRight(), placed.topLeft());
     const QColor colours[] = {QColor(255, 36, 36), QColor(255, 140, 20), QColor(255, 236, 40),
@@ -146,7 +154,7 @@ void drawRainbowLine(QPainter &painter, const QString &text, double centreX, dou
 void drawCalligraphy(QPainter &painter)
 {
     // The basmala and the Fatiha's second verse, centred on the part the window shows.
-    const double centre = 336.0;
+    const double centre = visibleSquare.center().x();
     drawRainbowLine(painter, QStringLiteral("بسم الله الرحمن الرحيم"), centre, 262.0, 520.0);
     drawRainbowLine(painter, QStringLiteral("الحمد لله رب العالمين"), centre, 356.0, 480.0);
 }

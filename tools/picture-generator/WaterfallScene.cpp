@@ -71,10 +71,11 @@ double WaterfallScene::rockHeight(double x, double y) const
         boulders.distances(wx / (44.0 * nearness) + 11.0, wy / (30.0 * nearness) + 3.0);
     const double bigDome = 1.0 - std::min(1.0, big.nearest);
     const double smallDome = 1.0 - std::min(1.0, small.nearest);
-    const double cracks = std::min(smoothstep(0.0, 0.2, big.second - big.nearest),
-                                   0.5 + 0.5 * smoothstep(0.0, 0.25, small.second - small.nearest));
+    const double gap = big.second - big.nearest + 0.08 * shape.fractal(x / 6.0, y / 6.0, 2);
+    const double cracks = std::min(smoothstep(-0.02, 0.34, gap),
+                                   0.6 + 0.4 * smoothstep(0.0, 0.3, small.second - small.nearest));
     const double rough = shape.fractal(x / 14.0, y / 14.0, 3);
-    return (0.62 * std::sqrt(bigDome) + 0.25 * smallDome + 0.06 * rough) * (0.3 + 0.7 * cracks);
+    return (0.62 * std::sqrt(bigDome) + 0.25 * smallDome + 0.06 * rough) * (0.45 + 0.55 * cracks);
 }
 
 Rgb WaterfallScene::rockColour(double x, double y) const
@@ -97,8 +98,8 @@ Rgb WaterfallScene::rockColour(double x, double y) const
     const Rgb mossColour =
         mix(mix(Rgb::bytes(34, 66, 14), Rgb::bytes(130, 172, 42), fuzz), Rgb::bytes(168, 196, 64),
             smoothstep(0.45, 1.0, patches + 0.4) * 0.45);
-    const double occlusion = smoothstep(0.02, 0.45, h);
-    const double shade = (0.2 + 1.15 * lit) * (0.14 + 0.86 * occlusion);
+    const double occlusion = smoothstep(0.0, 0.5, h);
+    const double shade = (0.2 + 1.15 * lit) * (0.2 + 0.8 * occlusion);
     // Near the woods the rock lies in the trees' shade.
     const double underTrees = smoothstep(canopyLine(x) + 90.0, canopyLine(x), y) * 0.45;
     // Broad patches of light and shade break up the boulders' sameness.
@@ -158,11 +159,11 @@ double WaterfallScene::fallCoverage(double x, double y) const
     const double bulge = 12.0 * std::sin(std::min(1.0, fallen / (ledgeY - lipY)) * 3.14159);
     const double left = 274.0 - 0.08 * fallen - bulge + 10.0 * edges.fractal(y / 50.0, 1.7, 3);
     const double right = 408.0 + 0.1 * fallen + bulge + 10.0 * edges.fractal(y / 50.0, 6.1, 3);
-    // The edges fray into separate strands.
-    const double strands = 10.0 * streaks.fractal(x / 3.0, y / 80.0 + 9.0, 2);
-    const double sides = smoothstep(left, left + 8.0, x + strands) *
-                         (1.0 - smoothstep(right - 8.0, right, x - strands));
-    return smoothstep(lip - 2.0, lip + 1.0, y) * sides;
+    // The edges fray into separate strands, thinner the further out.
+    const double strands = 14.0 * streaks.fractal(x / 3.0, y / 80.0 + 9.0, 2);
+    const double sides = smoothstep(left - 6.0, left + 14.0, x + strands) *
+                         (1.0 - smoothstep(right - 14.0, right + 6.0, x - strands));
+    return smoothstep(lip - 2.0, lip + 1.0, y) * std::pow(sides, 0.7);
 }
 
 double WaterfallScene::landingFoam(double x, double y) const
@@ -196,13 +197,13 @@ double WaterfallScene::sideFallCoverage(double x, double y) const
     if (y < 196.0 || y > poolY + 10.0) {
         return 0.0;
     }
-    // A thin fall on the right that spreads as it drops from ledge to ledge.
+    // A smaller fall on the right that fans out as it drops from ledge to ledge.
     const double dropped = (y - 196.0) / (poolY - 196.0);
-    const double centre = 522.0 + 8.0 * edges.fractal(y / 60.0, 9.0, 2) + dropped * 14.0;
-    const double width = 4.0 + 9.0 * dropped + 2.0 * edges.value(y / 30.0, 2.0);
-    const double across = 1.0 - smoothstep(width - 3.0, width + 3.0, std::abs(x - centre));
-    const double strands = smoothstep(-0.25, 0.25, streaks.fractal(x / 2.5, y / 50.0 + 30.0, 2));
-    return across * (0.35 + 0.55 * strands) * smoothstep(196.0, 204.0, y);
+    const double centre = 524.0 + 8.0 * edges.fractal(y / 60.0, 9.0, 2) + dropped * 16.0;
+    const double width = 5.0 + 22.0 * dropped + 3.0 * edges.value(y / 30.0, 2.0);
+    const double across = 1.0 - smoothstep(width * 0.5, width + 3.0, std::abs(x - centre));
+    const double strands = smoothstep(-0.3, 0.3, streaks.fractal(x / 2.5, y / 50.0 + 30.0, 2));
+    return across * (0.3 + 0.6 * strands) * smoothstep(196.0, 210.0, y);
 }
 
 Rgb WaterfallScene::fallingWater(double x, double y, double &density) const
@@ -276,7 +277,9 @@ void WaterfallScene::paintPool(QImage &image) const
                                 (0.5 + 0.5 * streaks.fractal(x / 4.0, y / 26.0, 2));
         water = mix(water, Rgb::bytes(190, 214, 204), std::clamp(mirrored * 0.6, 0.0, 1.0));
         water = mix(water, Rgb::bytes(150, 186, 164), smoothstep(0.25, 0.7, ripple) * 0.45);
-        // Foam drifting away from where the falls land.
+        // A rim of foam along the far edge of the pool, and foam drifting from the falls.
+        const double rim = bell(below, 5.0) * (0.5 + 0.5 * streaks.fractal(x / 6.0, 4.0, 3));
+        water = mix(water, Rgb::bytes(200, 220, 210), std::clamp(rim, 0.0, 1.0) * 0.7);
         const double reach = std::exp(-below / 30.0) *
                              (1.0 - smoothstep(120.0, 190.0, std::abs(x - centreX - 12.0)));
         const double foam = smoothstep(-0.15, 0.4, streaks.fractal(x / 14.0, y / 4.0, 4)) * reach;
