@@ -41,7 +41,7 @@ JpegSettings hackerSettings()
 JpegSettings contentSettings()
 {
     JpegSettings settings;
-    settings.quality = 90;
+    settings.quality = 86;
     settings.sampling = JpegSettings::Sampling::Full444;
     settings.jfifMinorVersion = 0;
     settings.densityUnit = JpegSettings::DensityUnit::DotsPerInch;

@@ -45,6 +45,11 @@ void drawShoulders(QPainter &painter)
     painter.setPen(Qt::NoPen);
     painter.setBrush(cloth);
     painter.drawPath(jacket);
+    QRadialGradient shoulder(QPointF(14, 100), 22);
+    shoulder.setColorAt(0.0, QColor(120, 124, 140, 110));
+    shoulder.setColorAt(1.0, QColor(120, 124, 140, 0));
+    painter.setBrush(shoulder);
+    painter.drawPath(jacket);
     // The shirt's open collar in a V below the neck.
     QPainterPath shirt;
     shirt.moveTo(38, 86);
@@ -81,12 +86,23 @@ void drawNeck(QPainter &painter)
     neck.lineTo(50, 102);
     neck.lineTo(33, 89);
     neck.cubicTo(36, 84, 37, 78, 37, 70);
-    QLinearGradient shade(QPointF(0, 74), QPointF(0, 92));
-    shade.setColorAt(0.0, skinShadow);
-    shade.setColorAt(1.0, skin);
+    // Lit from the left like the face, darker towards the right.
+    QLinearGradient shade(QPointF(36, 0), QPointF(66, 0));
+    shade.setColorAt(0.0, skin);
+    shade.setColorAt(0.6, QColor(178, 126, 94));
+    shade.setColorAt(1.0, skinShadow);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPath(neck);
+    // The jaw's shadow falls on the neck.
+    painter.save();
+    painter.setClipPath(neck);
+    QRadialGradient jawShadow(QPointF(52, 76), 16);
+    jawShadow.setColorAt(0.0, QColor(90, 54, 38, 200));
+    jawShadow.setColorAt(1.0, QColor(90, 54, 38, 0));
+    painter.setBrush(jawShadow);
+    painter.drawEllipse(QPointF(52, 77), 20, 10);
+    painter.restore();
 }
 
 QPainterPath faceOutline()
@@ -251,8 +267,12 @@ void drawNose(QPainter &painter)
     side.cubicTo(54.5, 64.5, 52.5, 65, 51, 64.5);
     side.cubicTo(53, 60, 52.5, 54, 51.5, 48);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(130, 82, 60, 110));
+    painter.setBrush(QColor(130, 82, 60, 70));
     painter.drawPath(side);
+    // The bridge catches the light.
+    painter.setPen(QPen(QColor(250, 218, 190, 110), 1.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(49.3, 50), QPointF(49.6, 59));
+    painter.setPen(Qt::NoPen);
     QRadialGradient tip(QPointF(49, 61.5), 4);
     tip.setColorAt(0.0, QColor(246, 210, 180, 160));
     tip.setColorAt(1.0, QColor(246, 210, 180, 0));
@@ -334,6 +354,26 @@ void drawHair(QPainter &painter, Random &random)
         painter.drawPath(line);
     }
     painter.restore();
+    // Loose ends over the forehead and a sheen where the light strikes the top.
+    for (int strand = 0; strand < 70; ++strand) {
+        const double x = random.uniform(34.0, 68.0);
+        const double base = 29.0 + 0.15 * (x - 34.0) + random.uniform(-1.5, 1.0);
+        QPainterPath tip;
+        tip.moveTo(x - 2.0, base - 5.0);
+        tip.quadTo(x, base - 1.0, x + random.uniform(0.5, 2.5), base + random.uniform(0.5, 3.0));
+        const int shade = random.integer(14, 60);
+        painter.setPen(QPen(QColor(shade, shade * 3 / 4, shade * 3 / 5, 190),
+                            random.uniform(0.3, 0.7), Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(tip);
+    }
+    for (int strand = 0; strand < 60; ++strand) {
+        const QPointF root(random.uniform(34.0, 52.0), random.uniform(16.0, 24.0));
+        QPainterPath sheen;
+        sheen.moveTo(root);
+        sheen.quadTo(root + QPointF(5, -2), root + QPointF(random.uniform(8.0, 14.0), 1.0));
+        painter.setPen(QPen(QColor(150, 120, 96, 90), 0.35, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(sheen);
+    }
 }
 
 } // namespace
