@@ -1,0 +1,18 @@
+#include "Fonts.h"
+
+#include <QFontInfo>
+
+#include <stdexcept>
+
+QFont installedFont(const QString &family, int pixelSize, QFont::Weight weight, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    if (QFontInfo(font).family() != family) {
+        throw std::runtime_error("font family not installed: " + family.toStdString());
+    }
+    return font;
+}

@@ -1,0 +1,89 @@
+#include "PictureSet.h"
+
+#include "BmpEncoder.h"
+#include "CreditsPicture.h"
+#include "HackerPicture.h"
+#include "IcoEncoder.h"
+#include "IconPicture.h"
+#include "JpegEncoder.h"
+#include "SkullPicture.h"
+#include "WaterfallPicture.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+void writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
+{
+    if (!folder.mkpath(QStringLiteral("."))) {
+        throw std::runtime_error("cannot create " + folder.path().toStdString());
+    }
+    QSaveFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    }
+}
+
+// The login window's picture: JFIF 1.01 with the chroma halved both ways.
+JpegSettings hackerSettings()
+{
+    JpegSettings settings;
+    settings.quality = 88;
+    settings.sampling = JpegSettings::Sampling::Chroma420;
+    settings.jfifMinorVersion = 1;
+    return settings;
+}
+
+// The content window's pictures: JFIF 1.00 at 96 dots per inch, chroma at full resolution.
+JpegSettings contentSettings()
+{
+    JpegSettings settings;
+    settings.quality = 86;
+    settings.sampling = JpegSettings::Sampling::Full444;
+    settings.jfifMinorVersion = 0;
+    settings.densityUnit = JpegSettings::DensityUnit::DotsPerInch;
+    settings.xDensity = 96;
+    settings.yDensity = 96;
+    return settings;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        throw std::runtime_error("cannot encode PNG");
+    }
+    return bytes;
+}
+
+void writeIcons(const QDir &folder)
+{
+    const QImage small = drawIcon(16);
+    const QImage large = drawIcon(32);
+    writeFile(
+        folder, QStringLiteral("project1.ico"),
+        encodeIco({{small, 4}, {small, 8}, {large, 4}, {large, 8}, {small, 32}, {large, 32}}));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        writeFile(folder, QStringLiteral("project1-%1.png").arg(size), png(drawIcon(size)));
+    }
+}
+
+} // namespace
+
+void writePictureSet(const QDir &resources)
+{
+    const QDir pictures(resources.filePath(QStringLiteral("pictures")));
+    writeFile(pictures, QStringLiteral("skull.bmp"), encodeBmp24(drawSkullPicture()));
+    writeFile(pictures, QStringLiteral("hacker.jpg"),
+              encodeJpeg(drawHackerPicture(), hackerSettings()));
+    writeFile(pictures, QStringLiteral("credits.jpg"),
+              encodeJpeg(drawCreditsPicture(), contentSettings()));
+    writeFile(pictures, QStringLiteral("waterfall.jpg"),
+              encodeJpeg(drawWaterfallPicture(), contentSettings()));
+    writeIcons(QDir(resources.filePath(QStringLiteral("icon"))));
+}
