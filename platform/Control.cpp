@@ -53,14 +53,8 @@ void TControl::SetColor(TColor value)
 bool TControl::ReadProperty(const QString &property, const DescriptionValue &value,
                             const ReadContext &context)
 {
-    if (property == QLatin1String("Left"))
-        SetBounds(value.AsInteger(), Top(), Width(), Height());
-    else if (property == QLatin1String("Top"))
-        SetBounds(Left(), value.AsInteger(), Width(), Height());
-    else if (property == QLatin1String("Width"))
-        SetBounds(Left(), Top(), value.AsInteger(), Height());
-    else if (property == QLatin1String("Height"))
-        SetBounds(Left(), Top(), Width(), value.AsInteger());
+    if (QRect bounds = BoundsRect(); ReadBounds(property, value, bounds))
+        SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     else if (property == QLatin1String("Visible"))
         SetVisible(value.AsBoolean());
     else if (property == QLatin1String("Color"))

@@ -116,14 +116,8 @@ void TForm::Close()
 bool TForm::ReadProperty(const QString &property, const DescriptionValue &value,
                          const ReadContext &context)
 {
-    if (property == QLatin1String("Left"))
-        SetBounds(value.AsInteger(), Top(), Width(), Height());
-    else if (property == QLatin1String("Top"))
-        SetBounds(Left(), value.AsInteger(), Width(), Height());
-    else if (property == QLatin1String("Width"))
-        SetBounds(Left(), Top(), value.AsInteger(), Height());
-    else if (property == QLatin1String("Height"))
-        SetBounds(Left(), Top(), Width(), value.AsInteger());
+    if (QRect bounds(Left(), Top(), Width(), Height()); ReadBounds(property, value, bounds))
+        SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     else if (property == QLatin1String("Caption"))
         SetCaption(value.AsText());
     else if (property == QLatin1String("Color"))

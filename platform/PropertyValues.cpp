@@ -48,6 +48,21 @@ TColor ReadColor(const DescriptionValue &value)
     InvalidValue();
 }
 
+bool ReadBounds(const QString &property, const DescriptionValue &value, QRect &bounds)
+{
+    if (property == QLatin1String("Left"))
+        bounds.moveLeft(value.AsInteger());
+    else if (property == QLatin1String("Top"))
+        bounds.moveTop(value.AsInteger());
+    else if (property == QLatin1String("Width"))
+        bounds.setWidth(value.AsInteger());
+    else if (property == QLatin1String("Height"))
+        bounds.setHeight(value.AsInteger());
+    else
+        return false;
+    return true;
+}
+
 bool ReadFont(TFont &font, const QString &part, const DescriptionValue &value)
 {
     if (part == QLatin1String("Name"))

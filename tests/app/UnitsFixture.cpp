@@ -62,6 +62,14 @@ void UnitsFixture::TickForm2(const QList<QDateTime> &readings)
     test->timers.Fire(TimerOf(*Form2));
 }
 
+TComponent *Find(const TForm &form, const QString &name)
+{
+    for (TComponent *component : form.Components())
+        if (component->Name() == name)
+            return component;
+    return nullptr;
+}
+
 QDateTime At(int hour, int minute, int second, int msec)
 {
     return QDateTime(QDate(2026, 12, 18), QTime(hour, minute, second, msec));

@@ -35,5 +35,7 @@ private:
     int TimerOf(const TForm &form) const;
 };
 
+// The form's component of that name, or null.
+TComponent *Find(const TForm &form, const QString &name);
 QDateTime At(int hour, int minute, int second, int msec = 0);
 QColor Rendered(TForm &form, const QPoint &clientPoint);

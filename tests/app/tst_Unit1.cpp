@@ -77,12 +77,8 @@ void tst_Unit1::layout()
     QFETCH(int, tabOrder);
     QFETCH(int, fontColor);
     UnitsFixture units;
-    const auto &components = Form1->Components();
-    QCOMPARE(int(components.size()), 13);
-    TComponent *component = nullptr;
-    for (TComponent *candidate : components)
-        if (candidate->Name() == name)
-            component = candidate;
+    QCOMPARE(int(Form1->Components().size()), 13);
+    TComponent *component = Find(*Form1, name);
     QVERIFY(component);
     QCOMPARE(component->ClassName(), className);
     if (auto *control = dynamic_cast<TControl *>(component)) {

@@ -91,10 +91,7 @@ void tst_Unit2::layout()
     QFETCH(int, fontColor);
     UnitsFixture units;
     QCOMPARE(int(Form2->Components().size()), 10);
-    TComponent *component = nullptr;
-    for (TComponent *candidate : Form2->Components())
-        if (candidate->Name() == name)
-            component = candidate;
+    TComponent *component = Find(*Form2, name);
     QVERIFY(component);
     QCOMPARE(component->ClassName(), className);
     if (auto *control = dynamic_cast<TControl *>(component)) {
