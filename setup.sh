@@ -10,7 +10,14 @@ font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-noto-c
 test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format"
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Installing packages needs root: run this as root, or install sudo." >&2
+        exit 1
+    fi
 }
 
 # Only missing packages are installed, so a set-up machine needs no root and no network.
@@ -28,7 +35,7 @@ install_packages() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build build --parallel "$(nproc)"
 }
 
@@ -40,7 +47,7 @@ run)
     ;;
 test)
     install_packages $build_packages $font_packages $test_packages
-    build
+    build -DREQUIRE_TEST_TOOLS=ON
     ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
 *)

@@ -25,8 +25,11 @@ void TEdit::SetText(const QString &value)
 {
     const qsizetype nul = value.indexOf(QChar(0));
     const QString kept = nul < 0 ? value : value.left(nul);
-    if (edit->text() != kept)
-        edit->setText(kept);
+    if (edit->text() == kept)
+        return;
+    edit->setText(kept);
+    // A system edit box shows a text written into it from its start.
+    edit->setCursorPosition(0);
 }
 
 void TEdit::SetPasswordChar(QChar value)

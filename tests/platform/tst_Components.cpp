@@ -113,6 +113,8 @@ void tst_Components::editBox()
     const QString pasted(1 << 20, QLatin1Char('7'));
     form.Edit2->SetText(pasted);
     QCOMPARE(form.Edit2->Text().size(), pasted.size());
+    // A text wider than the box shows from its start.
+    QCOMPARE(static_cast<QLineEdit *>(form.Edit2->Widget())->cursorPosition(), 0);
 
     form.Edit2->SetText(QStringLiteral("12:") + QChar(0) + QStringLiteral("30"));
     QCOMPARE(form.Edit2->Text(), QStringLiteral("12:"));
