@@ -61,7 +61,8 @@ void tst_LoginWindowClosing::endsProgram()
 
     QVERIFY2(Close(session, way), qPrintable(session.input.Error()));
     QVERIFY2(session.program.WaitForExit(Timeouts::Wait),
-             "Project1 was still running 3 s after it was told to end");
+             qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to end")
+                            .arg(Timeouts::Wait.count())));
     QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
              qPrintable(session.program.Outcome()));
     QCOMPARE(session.program.ExitCode(), 0);

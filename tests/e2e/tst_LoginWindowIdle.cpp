@@ -12,12 +12,12 @@ namespace {
 // login window is shown: by then the first ticks have come.
 constexpr auto PastFirstTicks = 1000ms;
 
-// The Arabic title runs in white across most of the band: thousands of pixels over hundreds
-// of columns, far more than any stray white pixel would make.
+// The Arabic title runs in white across most of the band: over a thousand pixels across some
+// 600 columns in the fonts installed here, and still hundreds in a thinner or narrower one.
 bool ShowsTitle(const Screen &shot)
 {
     const QRect band = LoginWindow::OnScreen(LoginWindow::TitleBand);
-    return shot.Count(Qt::white, band) >= 1000 && shot.BoundingBox(Qt::white, band).width() >= 400;
+    return shot.Count(Qt::white, band) >= 400 && shot.BoundingBox(Qt::white, band).width() >= 300;
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 
 namespace {
 
-// The title bar's strip in the middle of the top: blue, and lighter to the right.
+// The title bar's strip in the middle of the top: blue, and lighter to the right. Its bottom
+// rows are clear of the caption's letters.
 bool ShowsActiveTitleBar(const Screen &shot)
 {
-    const int row = LoginWindow::Client.top() - 2;
-    const QColor left = shot.ColourAt({430, row}), right = shot.ColourAt({560, row});
+    const int row = LoginWindow::Client.top() - 2, middle = LoginWindow::Outer.center().x();
+    const QColor left = shot.ColourAt({middle - 60, row}),
+                 right = shot.ColourAt({middle + 60, row});
     const auto blue = [](const QColor &colour) {
         return colour.blue() >= colour.red() + 60 && colour.blue() > colour.green();
     };

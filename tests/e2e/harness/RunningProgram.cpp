@@ -5,16 +5,21 @@
 
 #include <QDeadlineTimer>
 #include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 RunningProgram::RunningProgram(const XServer &server) : RunningProgram(server, Options{})
 {}
 
 RunningProgram::RunningProgram(const XServer &server, Options options)
-    : server(server), options(std::move(options)), settingsFolder(configHome.path())
+    : server(server), options(std::move(options))
 {
-    // A group of its own, so that a wrapper's child goes with the wrapper.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    // A group of its own, so that a wrapper's child goes with the wrapper; and gone with the
+    // test, should CTest kill the test at its timeout.
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
 }
 
 RunningProgram::~RunningProgram()
@@ -22,15 +27,18 @@ RunningProgram::~RunningProgram()
     if (process.state() == QProcess::NotRunning)
         return;
     ::kill(-pid_t(process.processId()), SIGKILL);
+    process.kill();
     process.waitForFinished(int(Timeouts::Stop.count()));
 }
 
 bool RunningProgram::Start()
 {
-    if (!configHome.isValid())
+    if (!configHome.isValid() || !runtimeFolder.isValid())
         return Fail(QStringLiteral("no temporary folder for the program's settings"));
     QProcessEnvironment environment = server.ClientEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    // Private to the program, as Qt expects; it would warn on every start without one.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     // On the test's X server, whatever platform the test itself was given.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (auto variable = options.environment.cbegin(); variable != options.environment.cend();
@@ -93,7 +101,7 @@ QString RunningProgram::Outcome()
         return QStringLiteral("still running");
     const QString how = process.exitStatus() == QProcess::NormalExit
                             ? QStringLiteral("exit code %1").arg(process.exitCode())
-                            : QStringLiteral("crashed (%1)").arg(process.errorString());
+                            : QStringLiteral("killed by signal %1").arg(process.exitCode());
     const QString written = QString::fromLocal8Bit(StandardError().trimmed());
     return written.isEmpty() ? how : QStringLiteral("%1; standard error: %2").arg(how, written);
 }

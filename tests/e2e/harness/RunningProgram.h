@@ -38,13 +38,13 @@ public:
     const QString &Error() const { return error; }
     // The X window id of the program's first mapped window, as xdotool gives it.
     const QString &WindowId() const { return windowId; }
-    const QString &SettingsFolder() const { return settingsFolder; }
+    // The program's XDG_CONFIG_HOME, where a test can put its settings before Start().
+    QString SettingsFolder() const { return configHome.path(); }
 
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool WaitForExit(std::chrono::milliseconds timeout);
     // Whether the program is still running after `period`, having been watched throughout.
     bool StaysRunningFor(std::chrono::milliseconds period);
-    bool Running() const { return process.state() != QProcess::NotRunning; }
     QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
     int ExitCode() const { return process.exitCode(); }
     // How it ended, with what it wrote to its standard error, for a failure message.
@@ -61,7 +61,7 @@ private:
     const XServer &server;
     Options options;
     QTemporaryDir configHome;
-    QString settingsFolder;
+    QTemporaryDir runtimeFolder;
     QProcess process;
     QByteArray output;
     QByteArray errors;

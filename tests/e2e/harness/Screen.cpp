@@ -5,6 +5,8 @@
 #include "Timeouts.h"
 #include "XServer.h"
 
+#include <QDir>
+#include <QTemporaryFile>
 #include <cstdlib>
 
 namespace {
@@ -46,10 +48,21 @@ bool Screen::GrabUntil(const std::function<bool(const Screen &)> &ready, const Q
     const bool seen =
         PollUntil([&] { return (grabbed = Grab()) && ready(*this); }, timeout, Timeouts::Poll);
     if (!seen && grabbed)
-        error = QStringLiteral("the screen did not show %1 within %2 ms")
+        error = QStringLiteral("the screen did not show %1 within %2 ms; the last screenshot: %3")
                     .arg(what)
-                    .arg(timeout.count());
+                    .arg(timeout.count())
+                    .arg(KeepLastShot());
     return seen;
+}
+
+// A failed wait leaves its last screenshot behind, for the developer to look at.
+QString Screen::KeepLastShot() const
+{
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("Project1-e2e-XXXXXX.png")));
+    file.setAutoRemove(false);
+    if (!file.open() || !image.save(&file, "PNG"))
+        return QStringLiteral("not saved");
+    return file.fileName();
 }
 
 QColor Screen::ColourAt(QPoint point) const

@@ -41,6 +41,7 @@ public:
     bool Save(const QString &path) const { return image.save(path, "PNG"); }
 
 private:
+    QString KeepLastShot() const;
     template <class Visit>
     void ForEachPixel(const QColor &colour, const QRect &area, int tolerance, Visit visit) const;
 

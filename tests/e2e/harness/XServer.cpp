@@ -6,6 +6,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -26,7 +28,14 @@ XServer::XServer() : XServer(Options{})
 {}
 
 XServer::XServer(Options options) : options(options)
-{}
+{
+    // Gone with the test, should CTest kill the test at its timeout.
+    const auto dieWithTest = [] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    };
+    server.setChildProcessModifier(dieWithTest);
+    windowManager.setChildProcessModifier(dieWithTest);
+}
 
 XServer::~XServer()
 {
