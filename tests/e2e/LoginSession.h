@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Input.h"
+#include "RunningProgram.h"
+#include "Screen.h"
+#include "XServer.h"
+
+// Project1 on an X server of its own, started up to its login window drawn, with the hands
+// and eyes to test it.
+class LoginSession
+{
+public:
+    explicit LoginSession(bool windowManager, RunningProgram::Options options = {});
+
+    // Starts the server and the program and waits until the login window's client area is
+    // drawn; false with Error() set when a step fails.
+    bool Start();
+    const QString &Error() const { return error; }
+
+    // Declared in the order they start; they stop in the reverse one.
+    XServer server;
+    RunningProgram program;
+    Input input;
+    Screen screen;
+
+private:
+    QString error;
+};
+
+// A _data() table of one column, "windowManager": a row on a bare X server, one under openbox.
+void AddWindowManagerRows();

@@ -1,0 +1,131 @@
+#include "RunningProgram.h"
+
+#include "Timeouts.h"
+#include "XServer.h"
+
+#include <QDeadlineTimer>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+RunningProgram::RunningProgram(const XServer &server) : RunningProgram(server, Options{})
+{}
+
+RunningProgram::RunningProgram(const XServer &server, Options options)
+    : server(server), options(std::move(options))
+{
+    // A group of its own, so that a wrapper's child goes with the wrapper; and gone with the
+    // test, should CTest kill the test at its timeout.
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(-pid_t(process.processId()), SIGKILL);
+    process.kill();
+    process.waitForFinished(int(Timeouts::Stop.count()));
+}
+
+bool RunningProgram::Start()
+{
+    if (!configHome.isValid() || !runtimeFolder.isValid())
+        return Fail(QStringLiteral("no temporary folder for the program's settings"));
+    QProcessEnvironment environment = server.ClientEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    // Private to the program, as Qt expects; it would warn on every start without one.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    // On the test's X server, whatever platform the test itself was given.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (auto variable = options.environment.cbegin(); variable != options.environment.cend();
+         ++variable)
+        environment.insert(variable.key(), variable.value());
+    process.setProcessEnvironment(environment);
+
+    QStringList command = options.wrapper;
+    command << QStringLiteral(PROJECT1_PATH);
+    process.start(command.takeFirst(), command);
+    if (!process.waitForStarted(int(Timeouts::Start.count())))
+        return Fail(
+            QStringLiteral("%1 did not start: %2").arg(process.program(), process.errorString()));
+    return WaitForWindow();
+}
+
+// xdotool waits for the window itself; meanwhile the program is watched, so that a program
+// that ends before showing a window fails at once with how it ended.
+bool RunningProgram::WaitForWindow()
+{
+    QProcess search;
+    search.setProcessEnvironment(server.ClientEnvironment());
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--sync"),
+                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"), WindowName()});
+    const QDeadlineTimer deadline(Timeouts::Start);
+    while (!search.waitForFinished(int(Timeouts::Poll.count()))) {
+        if (process.waitForFinished(0) || process.state() == QProcess::NotRunning)
+            return Fail(
+                QStringLiteral("Project1 ended before its window appeared: %1").arg(Outcome()));
+        if (deadline.hasExpired()) {
+            search.kill();
+            search.waitForFinished();
+            return Fail(QStringLiteral("no window named %1 was mapped within %2 ms")
+                            .arg(WindowName())
+                            .arg(Timeouts::Start.count()));
+        }
+    }
+    const QList<QByteArray> ids = search.readAllStandardOutput().trimmed().split('\n');
+    if (search.exitCode() != 0 || ids.first().isEmpty())
+        return Fail(QStringLiteral("xdotool search failed: %1")
+                        .arg(QString::fromLocal8Bit(search.readAllStandardError())));
+    windowId = QString::fromLatin1(ids.first());
+    return true;
+}
+
+bool RunningProgram::WaitForExit(std::chrono::milliseconds timeout)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(int(timeout.count()));
+}
+
+bool RunningProgram::StaysRunningFor(std::chrono::milliseconds period)
+{
+    return !WaitForExit(period);
+}
+
+QString RunningProgram::Outcome()
+{
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    const QString how = process.exitStatus() == QProcess::NormalExit
+                            ? QStringLiteral("exit code %1").arg(process.exitCode())
+                            : QStringLiteral("killed by signal %1").arg(process.exitCode());
+    const QString written = QString::fromLocal8Bit(StandardError().trimmed());
+    return written.isEmpty() ? how : QStringLiteral("%1; standard error: %2").arg(how, written);
+}
+
+QByteArray RunningProgram::StandardOutput()
+{
+    Collect();
+    return output;
+}
+
+QByteArray RunningProgram::StandardError()
+{
+    Collect();
+    return errors;
+}
+
+void RunningProgram::Collect()
+{
+    output += process.readAllStandardOutput();
+    errors += process.readAllStandardError();
+}
+
+bool RunningProgram::Fail(const QString &message)
+{
+    error = message;
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+
+class XServer;
+
+// Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME is a fresh
+// temporary folder, so that no test reads or writes a real user's settings. It is killed,
+// with everything it started, when this goes.
+class RunningProgram
+{
+public:
+    struct Options
+    {
+        // A command that runs the program, such as {"faketime", "@2009-03-01 12:00:00"}.
+        QStringList wrapper;
+        // Variables added to the program's environment, such as LC_ALL.
+        QMap<QString, QString> environment;
+    };
+
+    // The title of the program's windows, as xdotool searches for it.
+    static QString WindowName() { return QStringLiteral("^Project1$"); }
+
+    explicit RunningProgram(const XServer &server);
+    RunningProgram(const XServer &server, Options options);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    // Starts the program and waits until its window is mapped; false with Error() set when
+    // it doesn't start, ends first, or shows no window in time.
+    bool Start();
+    const QString &Error() const { return error; }
+    // The X window id of the program's first mapped window, as xdotool gives it.
+    const QString &WindowId() const { return windowId; }
+    // The program's XDG_CONFIG_HOME, where a test can put its settings before Start().
+    QString SettingsFolder() const { return configHome.path(); }
+
+    // Waits for the program to end by itself; false if it is still running at the deadline.
+    bool WaitForExit(std::chrono::milliseconds timeout);
+    // Whether the program is still running after `period`, having been watched throughout.
+    bool StaysRunningFor(std::chrono::milliseconds period);
+    QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
+    int ExitCode() const { return process.exitCode(); }
+    // How it ended, with what it wrote to its standard error, for a failure message.
+    QString Outcome();
+
+    QByteArray StandardOutput();
+    QByteArray StandardError();
+
+private:
+    bool WaitForWindow();
+    void Collect();
+    bool Fail(const QString &message);
+
+    const XServer &server;
+    Options options;
+    QTemporaryDir configHome;
+    QTemporaryDir runtimeFolder;
+    QProcess process;
+    QByteArray output;
+    QByteArray errors;
+    QString windowId;
+    QString error;
+};

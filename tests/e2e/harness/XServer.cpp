@@ -1,0 +1,139 @@
+#include "XServer.h"
+
+#include "Command.h"
+#include "Polling.h"
+#include "Timeouts.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+void Stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(int(Timeouts::Stop.count()))) {
+        process.kill();
+        process.waitForFinished(int(Timeouts::Stop.count()));
+    }
+}
+
+} // namespace
+
+XServer::XServer() : XServer(Options{})
+{}
+
+XServer::XServer(Options options) : options(options)
+{
+    // Gone with the test, should CTest kill the test at its timeout.
+    const auto dieWithTest = [] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    };
+    server.setChildProcessModifier(dieWithTest);
+    windowManager.setChildProcessModifier(dieWithTest);
+}
+
+XServer::~XServer()
+{
+    Stop(windowManager);
+    Stop(server);
+}
+
+bool XServer::Start()
+{
+    return StartServer() && (!options.windowManager || StartWindowManager()) && PaintRoot();
+}
+
+QProcessEnvironment XServer::ClientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+// Xvfb picks the first free display itself and writes its number to standard output once it
+// accepts connections, so parallel tests never race for a display number.
+bool XServer::StartServer()
+{
+    const QString screen = QStringLiteral("%1x%2x%3")
+                               .arg(options.screen.width())
+                               .arg(options.screen.height())
+                               .arg(options.depth);
+    if (!scratch.isValid())
+        return Fail(QStringLiteral("no temporary folder for the X server"));
+    // Only the display number is read from standard output; the log goes to a file, so that
+    // a full pipe can never stall the server.
+    server.setStandardErrorFile(scratch.filePath(QStringLiteral("Xvfb.log")));
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), screen});
+    if (!server.waitForStarted(int(Timeouts::Start.count())))
+        return Fail(QStringLiteral("Xvfb did not start: %1").arg(server.errorString()));
+    const QDeadlineTimer deadline(Timeouts::Start);
+    QByteArray number;
+    while (!number.endsWith('\n')) {
+        if (deadline.hasExpired() || server.state() == QProcess::NotRunning)
+            return Fail(QStringLiteral("Xvfb named no display within %1 ms: %2")
+                            .arg(Timeouts::Start.count())
+                            .arg(ServerLog()));
+        server.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        number += server.readAllStandardOutput();
+    }
+    display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool XServer::StartWindowManager()
+{
+    QProcessEnvironment environment = ClientEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       scratch.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
+    windowManager.setProcessEnvironment(environment);
+    windowManager.setStandardOutputFile(QProcess::nullDevice());
+    windowManager.setStandardErrorFile(QProcess::nullDevice());
+    windowManager.start(QStringLiteral("openbox"), {});
+    if (!windowManager.waitForStarted(int(Timeouts::Start.count())))
+        return Fail(QStringLiteral("openbox did not start: %1").arg(windowManager.errorString()));
+    if (!PollUntil([this] { return WindowManagerReady(); }, Timeouts::Start, Timeouts::Poll))
+        return Fail(QStringLiteral("openbox did not take the screen of %1 within %2 ms")
+                        .arg(display)
+                        .arg(Timeouts::Start.count()));
+    return true;
+}
+
+// A window manager that has taken the screen names its check window on the root.
+bool XServer::WindowManagerReady() const
+{
+    const CommandResult check = RunCommand(
+        ClientEnvironment(), QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, Timeouts::Wait);
+    return check.Succeeded() && check.output.contains("window id");
+}
+
+bool XServer::PaintRoot()
+{
+    const CommandResult paint =
+        RunCommand(ClientEnvironment(), QStringLiteral("xsetroot"),
+                   {QStringLiteral("-solid"), RootColour().name(QColor::HexRgb)}, Timeouts::Wait);
+    return paint.Succeeded() || Fail(paint.Failure());
+}
+
+QString XServer::ServerLog() const
+{
+    QFile log(scratch.filePath(QStringLiteral("Xvfb.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().trimmed())
+                                         : QString();
+}
+
+bool XServer::Fail(const QString &message)
+{
+    error = message;
+    return false;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+// An Xvfb of the test's own on a free display, optionally with openbox managing its
+// windows, and with a root window of a colour that the program never shows, so that a
+// screenshot tells the program's pixels from the background. Everything it started is
+// stopped when it goes.
+class XServer
+{
+public:
+    struct Options
+    {
+        QSize screen{1280, 1024};
+        int depth = 24;
+        bool windowManager = false;
+    };
+
+    // A plum that neither window, its title bar nor its frame shows.
+    static QColor RootColour() { return QColor(0x7A, 0x2E, 0x6B); }
+
+    XServer();
+    explicit XServer(Options options);
+    ~XServer();
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    // Starts the server, then the window manager and paints the root; false with Error() set
+    // when a step fails or doesn't finish in time.
+    bool Start();
+    const QString &Error() const { return error; }
+
+    const QString &Display() const { return display; }
+    bool HasWindowManager() const { return options.windowManager; }
+    // The test's own environment with DISPLAY naming this server, for its clients.
+    QProcessEnvironment ClientEnvironment() const;
+
+private:
+    bool StartServer();
+    bool StartWindowManager();
+    bool WindowManagerReady() const;
+    bool PaintRoot();
+    QString ServerLog() const;
+    bool Fail(const QString &message);
+
+    Options options;
+    QProcess server;
+    QProcess windowManager;
+    // Xvfb's log, and openbox's configuration, cache and data folders: fresh ones keep a
+    // user's own openbox configuration out, and the test's files out of the user's home.
+    QTemporaryDir scratch;
+    QString display;
+    QString error;
+};

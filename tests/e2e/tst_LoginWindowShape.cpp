@@ -1,0 +1,87 @@
+#include "LoginSession.h"
+#include "LoginWindowLayout.h"
+#include "Timeouts.h"
+
+#include <QTest>
+
+namespace {
+
+// The title bar's strip in the middle of the top: blue, and lighter to the right. Its bottom
+// rows are clear of the caption's letters.
+bool ShowsActiveTitleBar(const Screen &shot)
+{
+    const int row = LoginWindow::Client.top() - 2, middle = LoginWindow::Outer.center().x();
+    const QColor left = shot.ColourAt({middle - 60, row}),
+                 right = shot.ColourAt({middle + 60, row});
+    const auto blue = [](const QColor &colour) {
+        return colour.blue() >= colour.red() + 60 && colour.blue() > colour.green();
+    };
+    return blue(left) && blue(right) && left.lightness() < right.lightness();
+}
+
+} // namespace
+
+class tst_LoginWindowShape : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensInPlaceCutToEllipse_data() { AddWindowManagerRows(); }
+    void opensInPlaceCutToEllipse();
+    void cutCornerTakesNoClick_data() { AddWindowManagerRows(); }
+    void cutCornerTakesNoClick();
+};
+
+void tst_LoginWindowShape::opensInPlaceCutToEllipse()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+
+    const auto geometry = session.input.WindowGeometry(session.program.WindowId());
+    QVERIFY2(geometry, qPrintable(session.input.Error()));
+    QCOMPARE(*geometry, LoginWindow::Outer);
+
+    Screen &screen = session.screen;
+    QVERIFY2(screen.GrabUntil(ShowsActiveTitleBar, QStringLiteral("the title bar's blue strip"),
+                              Timeouts::Wait),
+             qPrintable(screen.Error()));
+    // The black client area starts right of the border and below the title bar, and fills
+    // the window's inner rectangle where the ellipse reaches it.
+    QCOMPARE(screen.BoundingBox(Qt::black, LoginWindow::Outer), LoginWindow::Client);
+
+    const QRect outer = LoginWindow::Outer;
+    for (const QPoint corner :
+         {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()})
+        QVERIFY2(screen.Shows(corner, XServer::RootColour()), qPrintable(screen.Describe(corner)));
+    for (const double degrees : {45.0, 135.0, 225.0, 315.0}) {
+        const QPoint outside = LoginWindow::OnEllipse(degrees, 1.04);
+        QVERIFY2(screen.Shows(outside, XServer::RootColour()),
+                 qPrintable(QStringLiteral("just outside: ") + screen.Describe(outside)));
+        const QPoint inside = LoginWindow::OnEllipse(degrees, 0.96);
+        QVERIFY2(screen.Shows(inside, Qt::black),
+                 qPrintable(QStringLiteral("just inside: ") + screen.Describe(inside)));
+    }
+    for (const QPoint end : {LoginWindow::CentreLeft, LoginWindow::CentreRight})
+        QVERIFY2(screen.Shows(end, Qt::black), qPrintable(screen.Describe(end)));
+}
+
+// The close button lies in the cut-off top-right corner: a click there goes past the window.
+void tst_LoginWindowShape::cutCornerTakesNoClick()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+
+    QVERIFY2(session.input.ClickAt(LoginWindow::CloseButton), qPrintable(session.input.Error()));
+    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+             qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
+
+    Screen &screen = session.screen;
+    QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
+    QVERIFY2(screen.Shows(LoginWindow::CloseButton, XServer::RootColour()),
+             qPrintable(screen.Describe(LoginWindow::CloseButton)));
+}
+
+QTEST_GUILESS_MAIN(tst_LoginWindowShape)
+#include "tst_LoginWindowShape.moc"
