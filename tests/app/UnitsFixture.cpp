@@ -1,9 +1,5 @@
 #include "UnitsFixture.h"
 
-#include "qt/FormWindow.h"
-
-#include <QTest>
-
 UnitsFixture::UnitsFixture(const QLocale &locale, const QByteArray &password)
 {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
@@ -70,17 +66,30 @@ TComponent *Find(const TForm &form, const QString &name)
     return nullptr;
 }
 
+QString Layout(const QString &className, const QPoint &place, int fontColor, int tabOrder)
+{
+    return QStringLiteral("%1 %2,%3 font %4 tab %5")
+        .arg(className)
+        .arg(place.x())
+        .arg(place.y())
+        .arg(fontColor)
+        .arg(tabOrder);
+}
+
+QString LayoutOf(const TForm &form, const QString &name)
+{
+    const TComponent *component = Find(form, name);
+    if (!component)
+        return QStringLiteral("no ") + name;
+    const auto *control = dynamic_cast<const TControl *>(component);
+    const auto *windowed = dynamic_cast<const TWinControl *>(component);
+    const bool hasFont = dynamic_cast<const TLabel *>(component) || windowed;
+    return Layout(component->ClassName(),
+                  control ? QPoint(control->Left(), control->Top()) : QPoint(),
+                  hasFont ? control->Font().Color() : 0, windowed ? windowed->TabOrder() : -1);
+}
+
 QDateTime At(int hour, int minute, int second, int msec)
 {
     return QDateTime(QDate(2026, 12, 18), QTime(hour, minute, second, msec));
-}
-
-QColor Rendered(TForm &form, const QPoint &clientPoint)
-{
-    if (!form.Visible()) {
-        form.Show();
-        if (!QTest::qWaitForWindowExposed(form.Handle()))
-            return {};
-    }
-    return form.ClientWidget()->grab().toImage().pixelColor(clientPoint);
 }

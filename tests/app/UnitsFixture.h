@@ -2,6 +2,7 @@
 
 #include "FakeServices.h"
 #include "PasswordDigest.h"
+#include "ShownPixel.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -37,5 +38,9 @@ private:
 
 // The form's component of that name, or null.
 TComponent *Find(const TForm &form, const QString &name);
+// What a layout table checks of a component: its class, its place, its font
+// colour and its tab order, as one text ("TEdit 664,80 font 32768 tab 1"), so
+// that a mismatch shows all of it. Fields that don't apply are 0 or -1.
+QString Layout(const QString &className, const QPoint &place, int fontColor, int tabOrder);
+QString LayoutOf(const TForm &form, const QString &name);
 QDateTime At(int hour, int minute, int second, int msec = 0);
-QColor Rendered(TForm &form, const QPoint &clientPoint);

@@ -78,16 +78,7 @@ void tst_Unit1::layout()
     QFETCH(int, fontColor);
     UnitsFixture units;
     QCOMPARE(int(Form1->Components().size()), 13);
-    TComponent *component = Find(*Form1, name);
-    QVERIFY(component);
-    QCOMPARE(component->ClassName(), className);
-    if (auto *control = dynamic_cast<TControl *>(component)) {
-        QCOMPARE(QPoint(control->Left(), control->Top()), place);
-        if (fontColor)
-            QCOMPARE(control->Font().Color(), fontColor);
-    }
-    if (auto *windowed = dynamic_cast<TWinControl *>(component))
-        QCOMPARE(windowed->TabOrder(), tabOrder);
+    QCOMPARE(LayoutOf(*Form1, name), Layout(className, place, fontColor, tabOrder));
 }
 
 void tst_Unit1::windowAndShape()

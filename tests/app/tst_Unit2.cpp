@@ -23,7 +23,7 @@ enum class Seen
 
 Seen SeenAt(const QPoint &point)
 {
-    const QColor shown = Rendered(*Form2, point);
+    const QColor shown = ShownPixel(*Form2, point);
     if (shown == Picture(QStringLiteral("credits.jpg")).pixelColor(point + QPoint(0, 3)))
         return Seen::Credits;
     if (shown == Picture(QStringLiteral("waterfall.jpg")).pixelColor(point + QPoint(48, 0)))
@@ -61,26 +61,27 @@ void tst_Unit2::layout_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<int>("fontColor");
+    QTest::addColumn<int>("tabOrder");
     QTest::newRow("Image1") << "Image1"
-                            << "TImage" << QPoint(0, -3) << 0;
+                            << "TImage" << QPoint(0, -3) << 0 << -1;
     QTest::newRow("Label4") << "Label4"
-                            << "TLabel" << QPoint(728, 152) << clRed;
+                            << "TLabel" << QPoint(728, 152) << clRed << -1;
     QTest::newRow("Label5") << "Label5"
-                            << "TLabel" << QPoint(720, 24) << clRed;
+                            << "TLabel" << QPoint(720, 24) << clRed << -1;
     QTest::newRow("Label1") << "Label1"
-                            << "TLabel" << QPoint(704, 320) << clYellow;
+                            << "TLabel" << QPoint(704, 320) << clYellow << -1;
     QTest::newRow("Label2") << "Label2"
-                            << "TLabel" << QPoint(664, 384) << clYellow;
+                            << "TLabel" << QPoint(664, 384) << clYellow << -1;
     QTest::newRow("Label3") << "Label3"
-                            << "TLabel" << QPoint(640, 448) << clWindowText;
+                            << "TLabel" << QPoint(640, 448) << clWindowText << -1;
     QTest::newRow("Image2") << "Image2"
-                            << "TImage" << QPoint(-48, 0) << 0;
+                            << "TImage" << QPoint(-48, 0) << 0 << -1;
     QTest::newRow("Edit2") << "Edit2"
-                           << "TEdit" << QPoint(688, 200) << clGreen;
+                           << "TEdit" << QPoint(688, 200) << clGreen << 0;
     QTest::newRow("Edit3") << "Edit3"
-                           << "TEdit" << QPoint(664, 80) << clGreen;
+                           << "TEdit" << QPoint(664, 80) << clGreen << 1;
     QTest::newRow("Timer1") << "Timer1"
-                            << "TTimer" << QPoint() << 0;
+                            << "TTimer" << QPoint() << 0 << -1;
 }
 
 void tst_Unit2::layout()
@@ -89,16 +90,10 @@ void tst_Unit2::layout()
     QFETCH(QString, className);
     QFETCH(QPoint, place);
     QFETCH(int, fontColor);
+    QFETCH(int, tabOrder);
     UnitsFixture units;
     QCOMPARE(int(Form2->Components().size()), 10);
-    TComponent *component = Find(*Form2, name);
-    QVERIFY(component);
-    QCOMPARE(component->ClassName(), className);
-    if (auto *control = dynamic_cast<TControl *>(component)) {
-        QCOMPARE(QPoint(control->Left(), control->Top()), place);
-        if (fontColor)
-            QCOMPARE(control->Font().Color(), fontColor);
-    }
+    QCOMPARE(LayoutOf(*Form2, name), Layout(className, place, fontColor, tabOrder));
 }
 
 void tst_Unit2::beforeTheFirstTick()
@@ -242,15 +237,15 @@ void tst_Unit2::clipping()
     const QColor window(0x80, 0x80, 0x80);
     QCOMPARE(SeenAt({0, 0}), Seen::Large);
     QCOMPARE(SeenAt({576, 576}), Seen::Large);
-    QCOMPARE(Rendered(*Form2, {577, 300}), window);
-    QCOMPARE(Rendered(*Form2, {300, 577}), window);
+    QCOMPARE(ShownPixel(*Form2, {577, 300}), window);
+    QCOMPARE(ShownPixel(*Form2, {300, 577}), window);
 
     units.TickForm2({At(21, 45, 30)});
     QCOMPARE(SeenAt({0, 0}), Seen::Credits);
     QCOMPARE(SeenAt({574, 573}), Seen::Credits);
     for (const QPoint point :
          {QPoint(575, 100), QPoint(576, 100), QPoint(100, 574), QPoint(100, 576), QPoint(576, 576)})
-        QCOMPARE(Rendered(*Form2, point), window);
+        QCOMPARE(ShownPixel(*Form2, point), window);
 }
 
 void tst_Unit2::closingItWithTheLoginHiddenEndsTheProgram()

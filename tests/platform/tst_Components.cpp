@@ -1,5 +1,6 @@
 #include "DescriptionReader.h"
 #include "FakeServices.h"
+#include "ShownPixel.h"
 #include "TestForm.h"
 #include "qt/EditWidget.h"
 #include "qt/FontMapping.h"
@@ -31,17 +32,6 @@ protected:
         return false;
     }
 };
-
-// The client area as shown on the screen, child widgets included.
-QColor PixelAt(TForm &form, const QPoint &clientPoint)
-{
-    if (!form.Visible()) {
-        form.Show();
-        if (!QTest::qWaitForWindowExposed(form.Handle()))
-            return {};
-    }
-    return form.ClientWidget()->grab().toImage().pixelColor(clientPoint);
-}
 
 } // namespace
 
@@ -152,9 +142,9 @@ void tst_Components::stackingFollowsCreationOrder()
                                  "  object Edit1: TEdit\n    Left = 30\n    Top = 20\n  end\n"
                                  "end\n");
     form.Handle()->resize(300, 200);
-    QCOMPARE(PixelAt(form, {5, 5}), QColor(Qt::red));
-    QCOMPARE(PixelAt(form, {21, 1}), QColor(Qt::black));
-    QCOMPARE(PixelAt(form, {35, 25}), QColor(Qt::white)); // the edit box's own background
+    QCOMPARE(ShownPixel(form, {5, 5}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {21, 1}), QColor(Qt::black));
+    QCOMPARE(ShownPixel(form, {35, 25}), QColor(Qt::white)); // the edit box's own background
 }
 
 void tst_Components::imageShowsItsPictureUnscaledAndClipped()
@@ -165,11 +155,11 @@ void tst_Components::imageShowsItsPictureUnscaledAndClipped()
                                  "    Width = 60\n    Height = 20\n    Picture = 'red.bmp'\n"
                                  "  end\nend\n");
     form.Handle()->resize(300, 200);
-    QCOMPARE(PixelAt(form, {0, 5}), QColor(Qt::red));
-    QCOMPARE(PixelAt(form, {29, 24}), QColor(Qt::red));
-    QCOMPARE(PixelAt(form, {30, 10}), QColor(Qt::black)); // past the picture's 40 columns
-    QCOMPARE(PixelAt(form, {10, 25}), QColor(Qt::black)); // below the box's 20 rows
-    QCOMPARE(PixelAt(form, {10, 4}), QColor(Qt::black));
+    QCOMPARE(ShownPixel(form, {0, 5}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {29, 24}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {30, 10}), QColor(Qt::black)); // past the picture's 40 columns
+    QCOMPARE(ShownPixel(form, {10, 25}), QColor(Qt::black)); // below the box's 20 rows
+    QCOMPARE(ShownPixel(form, {10, 4}), QColor(Qt::black));
 }
 
 void tst_Components::tabOrderAndFirstFocus()

@@ -1,0 +1,16 @@
+#include "ShownPixel.h"
+
+#include "Form.h"
+#include "qt/FormWindow.h"
+
+#include <QTest>
+
+QColor ShownPixel(TForm &form, const QPoint &clientPoint)
+{
+    if (!form.Visible()) {
+        form.Show();
+        if (!QTest::qWaitForWindowExposed(form.Handle()))
+            return {};
+    }
+    return form.ClientWidget()->grab().toImage().pixelColor(clientPoint);
+}
