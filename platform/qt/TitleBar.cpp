@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "FormWindow.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,17 +150,25 @@ void TitleBar::mousePressEvent(QMouseEvent *event)
         pressed = Part::None;
         window.ShowSystemMenu(mapToGlobal(rect().bottomLeft()));
     } else if (pressed == Part::Caption) {
+        // The move starts once the mouse moves, so that a double click still
+        // reaches the title bar: a window manager's move grabs the pointer.
         pressed = Part::None;
-        dragging = true;
-        window.BeginMove(global);
+        dragStart = global;
+        armed = true;
     }
     update();
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent *event)
 {
+    const QPoint global = event->globalPosition().toPoint();
+    if (armed && (global - dragStart).manhattanLength() >= QApplication::startDragDistance()) {
+        armed = false;
+        dragging = true;
+        window.BeginMove(dragStart);
+    }
     if (dragging) {
-        window.DragTo(event->globalPosition().toPoint());
+        window.DragTo(global);
         return;
     }
     if (pressed != Part::None) {
@@ -173,6 +182,7 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
 
 void TitleBar::mouseReleaseEvent(QMouseEvent *)
 {
+    armed = false;
     if (dragging) {
         dragging = false;
         window.EndDrag();

@@ -37,5 +37,7 @@ private:
     FormWindow &window;
     Part pressed = Part::None;
     bool pressedInside = false;
+    bool armed = false;
     bool dragging = false;
+    QPoint dragStart;
 };

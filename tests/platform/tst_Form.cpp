@@ -149,10 +149,14 @@ void tst_Form::maximizeAndRestore()
     form->Show();
     const QRect designed(10, 20, 400, 300);
     QCOMPARE(form->Handle()->geometry(), designed);
-    form->Handle()->ToggleMaximized();
+    // A double click on the title bar maximizes, and another one restores.
+    QWidget *titleBar = form->Handle()->childAt(QPoint(200, FormWindow::Border + 5));
+    QVERIFY(titleBar);
+    QTest::mouseDClick(titleBar, Qt::LeftButton, {}, QPoint(150, 5));
     QVERIFY(form->Handle()->Maximized());
     QCOMPARE(form->Handle()->geometry(), form->Handle()->screen()->availableGeometry());
-    form->Handle()->ToggleMaximized();
+    QTest::mouseDClick(titleBar, Qt::LeftButton, {}, QPoint(150, 5));
+    QVERIFY(!form->Handle()->Maximized());
     QCOMPARE(form->Handle()->geometry(), designed);
 }
 
