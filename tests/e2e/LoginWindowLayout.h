@@ -21,6 +21,10 @@ constexpr QRect EnterButton(264, 400, 81, 33);
 constexpr QRect PasswordBox(192, 360, 121, 27);
 // The title's rows, across the whole client area.
 constexpr QRect TitleBand(0, 80, Client.width(), 41);
+// The prompt "type the paswoord here", with room for a wider substitute font.
+constexpr QRect Prompt(136, 320, 190, 24);
+// A point of the client area that no other window of the program covers.
+constexpr QPoint OnlyLoginWindow(20, 300);
 
 // Where the close button would be on an uncut window: in the outer top-right corner.
 constexpr QPoint CloseButton(Outer.right() - 20, Outer.top() + 14);

@@ -8,14 +8,15 @@
 
 namespace {
 
-// The value of NAME in xdotool's --shell output, a line "NAME=value" each.
-std::optional<int> ShellValue(const QByteArray &output, const QByteArray &name)
+// The number after "label:" in xwininfo's output, a line "  label:  value" each.
+std::optional<int> InfoValue(const QByteArray &output, const QByteArray &label)
 {
     for (const QByteArray &line : output.split('\n')) {
-        if (!line.startsWith(name + '='))
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.startsWith(label + ':'))
             continue;
         bool ok = false;
-        const int value = line.mid(name.size() + 1).trimmed().toInt(&ok);
+        const int value = trimmed.mid(label.size() + 1).trimmed().toInt(&ok);
         if (ok)
             return value;
     }
@@ -73,16 +74,22 @@ std::optional<QStringList> Input::FindWindows(const QString &namePattern)
     return QString::fromLatin1(search.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// xwininfo rather than xdotool, which counts a window manager's frame twice in the position
+// of a framed window.
 std::optional<QRect> Input::WindowGeometry(const QString &windowId)
 {
-    const auto shell =
-        Run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
-    if (!shell)
+    const CommandResult info = RunCommand(server.ClientEnvironment(), QStringLiteral("xwininfo"),
+                                          {QStringLiteral("-id"), windowId}, Timeouts::Wait);
+    if (!info.Succeeded()) {
+        error = info.Failure();
         return std::nullopt;
-    const auto x = ShellValue(*shell, "X"), y = ShellValue(*shell, "Y");
-    const auto width = ShellValue(*shell, "WIDTH"), height = ShellValue(*shell, "HEIGHT");
+    }
+    const auto x = InfoValue(info.output, "Absolute upper-left X"),
+               y = InfoValue(info.output, "Absolute upper-left Y");
+    const auto width = InfoValue(info.output, "Width"), height = InfoValue(info.output, "Height");
     if (!x || !y || !width || !height) {
-        error = QStringLiteral("xdotool gave no geometry: %1").arg(QString::fromLatin1(*shell));
+        error =
+            QStringLiteral("xwininfo gave no geometry: %1").arg(QString::fromLatin1(info.output));
         return std::nullopt;
     }
     return QRect(*x, *y, *width, *height);

@@ -4,9 +4,23 @@
 #include "XServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+namespace {
+
+// The first child of `parent`, as the kernel lists them; 0 when it has none.
+pid_t FirstChild(pid_t parent)
+{
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+    if (!children.open(QIODevice::ReadOnly))
+        return 0;
+    return pid_t(children.readAll().split(' ').first().toInt());
+}
+
+} // namespace
 
 RunningProgram::RunningProgram(const XServer &server) : RunningProgram(server, Options{})
 {}
@@ -22,11 +36,19 @@ RunningProgram::RunningProgram(const XServer &server, Options options)
     });
 }
 
+// A wrapper such as faketime removes what it made for the program (a semaphore and shared
+// memory in /dev/shm) once the program has ended, but not when it is killed along with it.
+// So the program is asked to end first, and the group is killed only when it doesn't.
 RunningProgram::~RunningProgram()
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    ::kill(-pid_t(process.processId()), SIGKILL);
+    const pid_t leader = pid_t(process.processId());
+    if (const pid_t target = options.wrapper.isEmpty() ? leader : FirstChild(leader); target > 0)
+        ::kill(target, SIGTERM);
+    if (process.waitForFinished(int(Timeouts::Stop.count())))
+        return;
+    ::kill(-leader, SIGKILL);
     process.kill();
     process.waitForFinished(int(Timeouts::Stop.count()));
 }

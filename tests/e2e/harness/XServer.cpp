@@ -108,13 +108,17 @@ bool XServer::StartWindowManager()
     return true;
 }
 
-// A window manager that has taken the screen names its check window on the root.
+// openbox names its check window on the root early in its start, and a window mapped in the
+// time that follows may never be managed. So it is asked for one desktop, again at each look,
+// until it has set that number: then it is handling requests.
 bool XServer::WindowManagerReady() const
 {
+    RunCommand(ClientEnvironment(), QStringLiteral("xdotool"),
+               {QStringLiteral("set_num_desktops"), QStringLiteral("1")}, Timeouts::Wait);
     const CommandResult check = RunCommand(
         ClientEnvironment(), QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, Timeouts::Wait);
-    return check.Succeeded() && check.output.contains("window id");
+        {QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}, Timeouts::Wait);
+    return check.Succeeded() && check.output.trimmed().endsWith("= 1");
 }
 
 bool XServer::PaintRoot()

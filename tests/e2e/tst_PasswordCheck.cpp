@@ -1,0 +1,163 @@
+#include "ContentWindowLayout.h"
+#include "LoginSession.h"
+#include "LoginWindowLayout.h"
+#include "PasswordEntry.h"
+#include "Timeouts.h"
+
+#include <QProcess>
+#include <QTest>
+#include <cstdlib>
+
+namespace {
+
+// A user's own password: like the demonstration one, ten digits with a leading 0.
+const char *const OwnPassword = "0918273645";
+
+// The wrong-password message: a small window, centred on the screen. A window manager frames
+// it after the program has centred it, so its client area may sit up to a title bar lower.
+bool IsMessageBoxPlace(const QRect &box)
+{
+    const QPoint screenCentre = QRect(QPoint(0, 0), XServer::Options{}.screen).center();
+    const QPoint offset = box.center() - screenCentre;
+    return box.width() < 400 && box.height() < 200 && std::abs(offset.x()) <= 2 &&
+           offset.y() >= -2 && offset.y() <= 26;
+}
+
+bool ShowsLoginWindow(const Screen &shot)
+{
+    return shot.Shows(LoginWindow::CentreLeft, Qt::black) &&
+           shot.Shows(LoginWindow::CentreRight, Qt::black);
+}
+
+bool LoginWindowGone(const Screen &shot)
+{
+    return shot.Shows(LoginWindow::OnScreen(LoginWindow::OnlyLoginWindow), XServer::RootColour());
+}
+
+// Through the tool as a user would run it: the password on a pipe, the digest into the
+// settings file under the program's XDG_CONFIG_HOME.
+bool WriteOwnDigest(const RunningProgram &program, const QString &password, QString &error)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.SettingsFolder());
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(ACCESS_DIGEST_PATH), {QStringLiteral("--write")});
+    tool.write(password.toUtf8() + '\n');
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(int(Timeouts::Wait.count())) ||
+        tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        error = QStringLiteral("access-digest --write failed: %1")
+                    .arg(QString::fromLocal8Bit(tool.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_PasswordCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wrongThenRight_data() { AddWindowManagerRows(); }
+    void wrongThenRight();
+    void ownPasswordReplacesDemonstration_data() { AddWindowManagerRows(); }
+    void ownPasswordReplacesDemonstration();
+    void enterInPasswordBoxSubmitsNothing_data() { AddWindowManagerRows(); }
+    void enterInPasswordBoxSubmitsNothing();
+
+private:
+    static void RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
+                                   const QString &password);
+    static void OpensContentWindow(LoginSession &session, PasswordEntry &entry,
+                                   const QString &password);
+};
+
+void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
+                                           const QString &password)
+{
+    QVERIFY2(entry.Submit(password), qPrintable(entry.Error()));
+    const auto box = entry.WaitForMessageBox();
+    QVERIFY2(box, qPrintable(entry.Error()));
+    const auto place = session.input.WindowGeometry(*box);
+    QVERIFY2(place, qPrintable(session.input.Error()));
+    QVERIFY2(IsMessageBoxPlace(*place),
+             qPrintable(QStringLiteral("the message box is at %1,%2, %3 x %4")
+                            .arg(place->x())
+                            .arg(place->y())
+                            .arg(place->width())
+                            .arg(place->height())));
+    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window"),
+                                      Timeouts::Wait),
+             qPrintable(session.screen.Error()));
+
+    QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
+    QVERIFY2(entry.WaitForLoginWindowAlone(), qPrintable(entry.Error()));
+}
+
+void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry &entry,
+                                           const QString &password)
+{
+    QVERIFY2(entry.Submit(password), qPrintable(entry.Error()));
+    const auto content = entry.WaitForContentWindow();
+    QVERIFY2(content, qPrintable(entry.Error()));
+    QVERIFY2(session.screen.GrabUntil(LoginWindowGone,
+                                      QStringLiteral("the root where the login window was"),
+                                      Timeouts::Wait),
+             qPrintable(session.screen.Error()));
+    const auto place = session.input.WindowGeometry(*content);
+    QVERIFY2(place, qPrintable(session.input.Error()));
+    QCOMPARE(*place, ContentWindow::Outer);
+}
+
+// The message leaves the login window as it was, and the password box can be used again.
+void tst_PasswordCheck::wrongThenRight()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+
+    RefusedWithMessage(session, entry, QStringLiteral("123456789"));
+    if (QTest::currentTestFailed())
+        return;
+    OpensContentWindow(session, entry, PasswordEntry::DemonstrationPassword());
+}
+
+void tst_PasswordCheck::ownPasswordReplacesDemonstration()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QString error;
+    QVERIFY2(WriteOwnDigest(session.program, QLatin1String(OwnPassword), error), qPrintable(error));
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+
+    RefusedWithMessage(session, entry, PasswordEntry::DemonstrationPassword());
+    if (QTest::currentTestFailed())
+        return;
+    OpensContentWindow(session, entry, QLatin1String(OwnPassword));
+}
+
+void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+
+    QVERIFY2(entry.Type(PasswordEntry::DemonstrationPassword()), qPrintable(entry.Error()));
+    QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
+    // A click's check of the password takes under 200 ms here; by then the content window or
+    // the message would be on its way.
+    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+             qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
+    const auto windows = session.input.FindWindows(RunningProgram::WindowName());
+    QVERIFY2(windows, qPrintable(session.input.Error()));
+    QCOMPARE(*windows, QStringList{session.program.WindowId()});
+}
+
+QTEST_GUILESS_MAIN(tst_PasswordCheck)
+#include "tst_PasswordCheck.moc"
