@@ -3,36 +3,26 @@
 #include "Exception.h"
 #include "Messages.h"
 
+DescriptionValue::DescriptionValue(Kind kind, int integer, const QString &text,
+                                   const QStringList &names)
+    : kind(kind), integer(integer), text(text), names(names)
+{}
+
 DescriptionValue DescriptionValue::Integer(int value)
 {
-    DescriptionValue v;
-    v.kind = Kind::Integer;
-    v.integer = value;
-    return v;
+    return {Kind::Integer, value, {}, {}};
 }
-
 DescriptionValue DescriptionValue::Text(const QString &value)
 {
-    DescriptionValue v;
-    v.kind = Kind::Text;
-    v.text = value;
-    return v;
+    return {Kind::Text, 0, value, {}};
 }
-
 DescriptionValue DescriptionValue::Name(const QString &value)
 {
-    DescriptionValue v;
-    v.kind = Kind::Name;
-    v.text = value;
-    return v;
+    return {Kind::Name, 0, value, {}};
 }
-
 DescriptionValue DescriptionValue::Set(const QStringList &value)
 {
-    DescriptionValue v;
-    v.kind = Kind::Set;
-    v.names = value;
-    return v;
+    return {Kind::Set, 0, {}, value};
 }
 
 int DescriptionValue::AsInteger() const

@@ -31,6 +31,8 @@ public:
     bool AsBoolean() const;
 
 private:
+    DescriptionValue(Kind kind, int integer, const QString &text, const QStringList &names);
+
     Kind kind = Kind::Integer;
     int integer = 0;
     QString text;
