@@ -52,5 +52,9 @@ QByteArray PasswordCheck::DigestInForce() const
             QStringLiteral(
                 "Le réglage AccessPasswordDigest de %1 n'est pas une empreinte Argon2id valide")
                 .arg(stored->file));
+    if (!PasswordDigest::IsWithinMaximumCost(digest))
+        throw Exception(QStringLiteral("Le réglage AccessPasswordDigest de %1 demande plus de "
+                                       "256 Mio de mémoire ou plus de 3 passes pour être vérifié")
+                            .arg(stored->file));
     return digest;
 }

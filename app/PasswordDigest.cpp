@@ -2,7 +2,65 @@
 
 #include "Exception.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
 namespace PasswordDigest {
+
+namespace {
+
+// A digest taken apart: the cost, the salt and the hash that the password must give.
+struct Parts
+{
+    Cost cost;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+QByteArray FromBase64(const QString &text)
+{
+    const QByteArray ascii = text.toLatin1();
+    QByteArray bytes(ascii.size(), Qt::Uninitialized);
+    size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(),
+                          ascii.constData(), ascii.size(), nullptr, &length, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0)
+        return {};
+    bytes.truncate(qsizetype(length));
+    return bytes;
+}
+
+// The digest in the form libsodium writes: Argon2id version 1.3, one lane, a 16-byte salt.
+// Anything else is refused rather than guessed at.
+std::optional<Parts> Parse(const QByteArray &digest)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"(^\$argon2id\$v=19\$m=(\d{1,10}),t=(\d{1,10}),p=1\$([A-Za-z0-9+/]+)\$([A-Za-z0-9+/]+)\z)"));
+    if (digest.contains('\0'))
+        return std::nullopt;
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(digest));
+    if (!match.hasMatch())
+        return std::nullopt;
+    Parts parts{{match.captured(2).toULongLong(), size_t(match.captured(1).toULongLong()) * 1024},
+                FromBase64(match.captured(3)),
+                FromBase64(match.captured(4))};
+    if (parts.cost.opslimit < crypto_pwhash_OPSLIMIT_MIN ||
+        parts.cost.memlimit < crypto_pwhash_MEMLIMIT_MIN ||
+        parts.salt.size() != crypto_pwhash_SALTBYTES ||
+        parts.hash.size() < qsizetype(crypto_pwhash_BYTES_MIN) || parts.hash.size() > 64)
+        return std::nullopt;
+    return parts;
+}
+
+bool WithinMaximumCost(const Cost &cost)
+{
+    return cost.memlimit <= MaximumCost.memlimit &&
+           cost.memlimit / 1024 * cost.opslimit <=
+               MaximumCost.memlimit / 1024 * MaximumCost.opslimit;
+}
+
+} // namespace
 
 void InitSodium()
 {
@@ -26,19 +84,33 @@ QByteArray Make(QByteArrayView password, Cost cost)
 
 bool IsArgon2id(const QByteArray &digest)
 {
-    InitSodium();
-    // libsodium reads the string up to its first NUL; a digest with one inside it is not
-    // the one the setting holds. Checking whether it needs a new cost parses it in full,
-    // and only as Argon2id: the other kinds that crypto_pwhash_str_verify takes fail here.
-    return !digest.contains('\0') &&
-           crypto_pwhash_argon2id_str_needs_rehash(digest.constData(), crypto_pwhash_OPSLIMIT_MIN,
-                                                   crypto_pwhash_MEMLIMIT_MIN) >= 0;
+    return Parse(digest).has_value();
+}
+
+bool IsWithinMaximumCost(const QByteArray &digest)
+{
+    const std::optional<Parts> parts = Parse(digest);
+    return parts && WithinMaximumCost(parts->cost);
 }
 
 bool Verify(const QByteArray &digest, QByteArrayView password)
 {
-    return IsArgon2id(digest) &&
-           crypto_pwhash_str_verify(digest.constData(), password.data(), password.size()) == 0;
+    InitSodium();
+    const std::optional<Parts> parts = Parse(digest);
+    if (!parts || !WithinMaximumCost(parts->cost))
+        return false;
+    // The hash is made again from the digest's salt and cost rather than through
+    // crypto_pwhash_str_verify(), which answers -1 alike for another password and for a
+    // failure such as memory that can't be had; a failure must not pass for a mismatch.
+    QByteArray hash(parts->hash.size(), Qt::Uninitialized);
+    if (crypto_pwhash(
+            reinterpret_cast<unsigned char *>(hash.data()), hash.size(), password.data(),
+            password.size(), reinterpret_cast<const unsigned char *>(parts->salt.constData()),
+            parts->cost.opslimit, parts->cost.memlimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw Exception(QStringLiteral("Pas assez de mémoire pour vérifier le mot de passe"));
+    const bool same = sodium_memcmp(hash.constData(), parts->hash.constData(), hash.size()) == 0;
+    sodium_memzero(hash.data(), hash.size());
+    return same;
 }
 
 } // namespace PasswordDigest
