@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "ScreenMetrics.h"
 #include "qt/ApplicationEvents.h"
+#include "qt/HiddenWindowInput.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ TApplication *Application = nullptr;
 TApplication::TApplication(const QString &programFile, Services services)
     : TComponent(nullptr), title(TitleFromProgramFile(programFile)),
       programName(QFileInfo(programFile).fileName()), services(services),
-      icon(QStringLiteral(":/MAINICON")), events(std::make_unique<ApplicationEvents>(*this))
+      icon(QStringLiteral(":/MAINICON")), events(std::make_unique<ApplicationEvents>(*this)),
+      hiddenWindowInput(std::make_unique<HiddenWindowInput>())
 {
     Application = this;
     QApplication::setWindowIcon(icon);

@@ -15,6 +15,7 @@ class SystemClock;
 class SystemTimers;
 class TForm;
 class ApplicationEvents;
+class HiddenWindowInput;
 
 // The one application object: its title, its main window (the first form
 // created), the message loop, and the guard under which every event handler runs.
@@ -94,6 +95,7 @@ private:
     bool terminated = false;
     int openReports = 0;
     std::unique_ptr<ApplicationEvents> events;
+    std::unique_ptr<HiddenWindowInput> hiddenWindowInput;
 };
 
 extern TApplication *Application;

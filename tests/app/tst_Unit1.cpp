@@ -24,6 +24,7 @@ private slots:
     void rightPasswordHidesLoginBeforeShowingContent();
     void wrongPasswordMessageKeepsTheClocksTicking();
     void keyboard();
+    void inputQueuedForTheHiddenLoginWindowIsDropped();
     void unusableSettingIsReported();
     void exitEndsTheProgram();
     void tick_data();
@@ -221,6 +222,29 @@ void tst_Unit1::keyboard()
     QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
     QVERIFY(!Form1->Visible());
     QVERIFY(Form2->Visible());
+}
+
+// Clicks and keys that queued up during a check reach the login window after the right
+// password hid it; they must not run the check again.
+void tst_Unit1::inputQueuedForTheHiddenLoginWindowIsDropped()
+{
+    UnitsFixture units;
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+    Form1->Edit1->SetText(QStringLiteral("0123456789"));
+    QWidget *enter = Form1->Button1->Widget();
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QVERIFY(!Form1->Visible());
+    QVERIFY(Form2->Visible());
+
+    // Hidden again, the content window would come back if a check ran.
+    Form2->Hide();
+    QTest::mouseClick(enter, Qt::LeftButton);
+    QTest::keyClick(enter, Qt::Key_Space);
+    QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_A);
+    QVERIFY(!Form2->Visible());
+    QCOMPARE(Form1->Edit1->Text(), QStringLiteral("0123456789"));
+    QVERIFY(units.test->boxes.shown.isEmpty());
 }
 
 void tst_Unit1::unusableSettingIsReported()
