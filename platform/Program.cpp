@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "Application.h"
-#include "qt/TerminationSignals.h"
 
 #include <QStyleFactory>
 
@@ -25,11 +24,11 @@ TProgram::TProgram(int &argc, char **argv) : qt(argc, argv)
     application =
         std::make_unique<TApplication>(QCoreApplication::applicationFilePath(),
                                        TApplication::Services{&timers, &boxes, &clock, &screen});
-    terminationSignals = std::make_unique<TerminationSignals>([] { Application->Terminate(); });
+    terminationSignals.Watch([] { Application->Terminate(); });
 }
 
 TProgram::~TProgram()
 {
-    terminationSignals.reset();
+    terminationSignals.StopWatching();
     application.reset();
 }

@@ -5,16 +5,16 @@
 #include "SystemClock.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSystemTimers.h"
+#include "qt/TerminationSignals.h"
 
 #include <QApplication>
 #include <memory>
 
 class TApplication;
-class TerminationSignals;
 
-// Run-time start-up and its end: Qt's application, the application object with
-// the system's services, and the terminationSignals that end the program. It lives for the
-// whole of the program body.
+// Run-time start-up and its end: the signals that end the program, Qt's application, and
+// the application object with the system's services. It lives for the whole of the program
+// body.
 class TProgram
 {
 public:
@@ -22,11 +22,12 @@ public:
     ~TProgram();
 
 private:
+    // First, so that a signal ends the program even while Qt connects to the display.
+    TerminationSignals terminationSignals;
     QApplication qt;
     SystemClock clock;
     QtSystemTimers timers;
     QtMessageBoxes boxes;
     ScreenMetrics screen;
     std::unique_ptr<TApplication> application;
-    std::unique_ptr<TerminationSignals> terminationSignals;
 };

@@ -1,6 +1,7 @@
 #include "TerminationSignals.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
 #include <csignal>
 #include <fcntl.h>
@@ -9,47 +10,68 @@
 
 namespace {
 
-// The one piece of state a signal handler may touch.
+// The state that the signal handler may touch.
 int signalSocket[2] = {-1, -1};
+volatile sig_atomic_t loopTakesSignals = 0;
 
 void OnSignal(int)
 {
+    if (!loopTakesSignals)
+        _exit(0);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalSocket[0], &byte, 1);
 }
 
-} // namespace
+constexpr std::array TerminatingSignals{SIGTERM, SIGHUP, SIGINT};
 
-TerminationSignals::TerminationSignals(std::function<void()> terminate)
-    : terminate(std::move(terminate))
+void Handle(void (*handler)(int))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSocket) != 0)
-        return;
-    notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
-        std::array<char, 16> bytes{};
-        while (::read(signalSocket[1], bytes.data(), bytes.size()) > 0) {
-        }
-        this->terminate();
-    });
     struct sigaction action = {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (int signal : TerminatingSignals)
         sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSocket) != 0)
+        signalSocket[0] = signalSocket[1] = -1;
+    Handle(OnSignal);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signal, &action, nullptr);
-    delete notifier;
+    Handle(SIG_DFL);
+    StopWatching();
     for (int &end : signalSocket) {
         if (end >= 0)
             ::close(end);
         end = -1;
     }
+}
+
+void TerminationSignals::Watch(std::function<void()> terminateProgram)
+{
+    if (signalSocket[1] < 0)
+        return;
+    terminate = std::move(terminateProgram);
+    notifier = std::make_unique<QSocketNotifier>(signalSocket[1], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] {
+        std::array<char, 16> bytes{};
+        while (::read(signalSocket[1], bytes.data(), bytes.size()) > 0) {
+        }
+        terminate();
+    });
+    // A signal that came before the loop's first turn has ended the process already.
+    QTimer::singleShot(0, notifier.get(), [] { loopTakesSignals = 1; });
+}
+
+void TerminationSignals::StopWatching()
+{
+    loopTakesSignals = 0;
+    notifier.reset();
 }

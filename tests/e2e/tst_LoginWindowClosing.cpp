@@ -2,8 +2,38 @@
 #include "LoginWindowLayout.h"
 #include "Timeouts.h"
 
+#include <QDir>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// A display that takes the program's connection and never answers it, so that the program
+// stays inside Qt's start-up, before its window or its message loop exist. None on failure.
+struct SilentDisplay
+{
+    QLocalServer socket;
+    int number = -1;
+
+    bool Listen()
+    {
+        QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));
+        for (int candidate = 500 + getpid() % 400; candidate < 1000; ++candidate) {
+            const QString path = QStringLiteral("/tmp/.X11-unix/X%1").arg(candidate);
+            if (!QFile::exists(path) && socket.listen(path)) {
+                number = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 class tst_LoginWindowClosing : public QObject
 {
@@ -21,6 +51,8 @@ public:
 private slots:
     void endsProgram_data();
     void endsProgram();
+    void signalWhileConnectingToTheDisplay_data();
+    void signalWhileConnectingToTheDisplay();
 
 private:
     static bool Close(LoginSession &session, Way way);
@@ -66,6 +98,42 @@ void tst_LoginWindowClosing::endsProgram()
     QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
              qPrintable(session.program.Outcome()));
     QCOMPARE(session.program.ExitCode(), 0);
+}
+
+void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// The very start: a log-off or Ctrl+C while Qt still waits for the display ends the program
+// as one at any later time does.
+void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
+{
+    QFETCH(int, signal);
+    SilentDisplay display;
+    QVERIFY2(display.Listen(), "no socket for a silent display");
+    QTemporaryDir config;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display.number));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROJECT1_PATH), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY2(display.socket.waitForNewConnection(int(Timeouts::Start.count())),
+             "Project1 did not connect to the display");
+
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())),
+             "Project1 was still running after the signal");
+    QVERIFY2(
+        program.exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode())));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_LoginWindowClosing)
