@@ -89,6 +89,9 @@ int TApplication::ReportFatal(const Exception &failure)
     if (!failure.Message().isEmpty() && !failure.Message().endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     std::fprintf(stderr, "%s\n", qPrintable(text));
+    // The program is ending: the windows made so far go first, and their timers with them,
+    // so that no tick runs, or opens a report over this one, while it is shown.
+    Shutdown();
     services.boxes->Fatal(Messages::ApplicationErrorCaption(), text);
     return 1;
 }

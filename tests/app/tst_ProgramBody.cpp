@@ -26,6 +26,12 @@ void tst_ProgramBody::refusedTimerEndsTheProgram()
     QFETCH(int, granted);
     TestApplication test;
     test.timers.granted = granted;
+    // A box's loop delivers ticks; the windows made so far must have none left by then.
+    int timersWhileShown = -1;
+    test.boxes.whileOpen = [&] {
+        timersWhileShown = test.timers.Running();
+        test.timers.FireAll();
+    };
 
     QCOMPARE(RunProgramBody(), 1);
 
@@ -38,10 +44,9 @@ void tst_ProgramBody::refusedTimerEndsTheProgram()
     QVERIFY2(box.text.endsWith(QStringLiteral("\nErreur lors de la lecture de Timer1.OnTimer: "
                                               "Pas assez de timers disponibles.")),
              qPrintable(box.text));
+    QCOMPARE(timersWhileShown, 0);
     QVERIFY(!Form2);
-    QCOMPARE(bool(Form1), granted == 1);
-    QVERIFY(!test.application.AnyFormVisible());
-    test.application.Shutdown();
+    QVERIFY(test.application.Components().empty());
     Form1 = nullptr;
 }
 
