@@ -74,7 +74,7 @@ void TApplication::ShowException(const Exception &failure)
 {
     const QString text = ErrorReportText(failure.Message());
     if (terminated || openReports >= MaxOpenReports) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        overflowLog.Write(title + QStringLiteral(": ") + text);
         return;
     }
     ++openReports;

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "FormatSettings.h"
+#include "RepeatedLineLog.h"
 
 #include <QIcon>
 #include <QRect>
@@ -80,7 +81,8 @@ public:
     QRect DesktopRect() const;
 
     // At most this many default error reports are open at once; further failures
-    // go to standard error, so that a failing clock can't nest without bound.
+    // go to standard error, so that a failing clock can't nest without bound. A failure
+    // that recurs there is written once, then counted.
     static constexpr int MaxOpenReports = 4;
 
 private:
@@ -94,6 +96,7 @@ private:
     TForm *mainForm = nullptr;
     bool terminated = false;
     int openReports = 0;
+    RepeatedLineLog overflowLog{stderr};
     std::unique_ptr<ApplicationEvents> events;
     std::unique_ptr<HiddenWindowInput> hiddenWindowInput;
 };

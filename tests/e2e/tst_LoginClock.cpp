@@ -23,7 +23,8 @@ constexpr int MaxOpenReports = 4;
 const QColor Blue(0x00, 0x00, 0xFF);
 const QColor White(0xFF, 0xFF, 0xFF);
 
-// A report that can't be opened at the bound is written to standard error, a line each.
+// A report that can't be opened at the bound is written to standard error; the same
+// failure again only adds to a count written once a minute.
 int ReportedOnStandardError(RunningProgram &program)
 {
     // Waiting on the program, however briefly, reads what it has written.
@@ -148,11 +149,12 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
     QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](int n) { return n > 1 && n < full; }),
              qPrintable(QStringLiteral("the reports did not come one after another: ") + counted));
 
-    const int reportedBefore = ReportedOnStandardError(session.program);
+    QVERIFY2(PollUntil([&] { return ReportedOnStandardError(session.program) > 0; }, PastMoreTicks,
+                       Timeouts::Poll),
+             "nothing on standard error: no tick failed past the bound");
     const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks, Timeouts::Poll);
     QVERIFY2(!changed, qPrintable(QStringLiteral("%1 windows after the bound").arg(count())));
-    QVERIFY2(ReportedOnStandardError(session.program) > reportedBefore,
-             "nothing more on standard error: no tick failed past the bound");
+    QCOMPARE(ReportedOnStandardError(session.program), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_LoginClock)
