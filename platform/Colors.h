@@ -17,12 +17,19 @@ constexpr TColor clGreen = 0x008000;
 constexpr TColor clYellow = 0x00FFFF;
 
 constexpr TColor SystemColorBase = qint32(0x80000000);
+constexpr TColor clActiveCaption = SystemColorBase | 2;
 constexpr TColor clInactiveCaption = SystemColorBase | 3;
 constexpr TColor clWindow = SystemColorBase | 5;
 constexpr TColor clWindowText = SystemColorBase | 8;
+constexpr TColor clCaptionText = SystemColorBase | 9;
 constexpr TColor clHighlight = SystemColorBase | 13;
 constexpr TColor clBtnFace = SystemColorBase | 15;
+constexpr TColor clBtnShadow = SystemColorBase | 16;
+constexpr TColor clInactiveCaptionText = SystemColorBase | 19;
 constexpr TColor clBtnHighlight = SystemColorBase | 20;
+constexpr TColor cl3DDkShadow = SystemColorBase | 21;
+constexpr TColor clGradientActiveCaption = SystemColorBase | 27;
+constexpr TColor clGradientInactiveCaption = SystemColorBase | 28;
 
 constexpr bool IsSystemColor(TColor color)
 {

@@ -5,17 +5,26 @@ namespace {
 QColor SystemShade(TColor color)
 {
     switch (color) {
-    case clInactiveCaption:
-        return QColor(0x80, 0x80, 0x80);
-    case clWindow:
-    case clBtnHighlight:
-        return QColor(0xFF, 0xFF, 0xFF);
-    case clWindowText:
-        return QColor(0x00, 0x00, 0x00);
+    case clActiveCaption:
     case clHighlight:
         return QColor(0x0A, 0x24, 0x6A);
+    case clGradientActiveCaption:
+        return QColor(0xA6, 0xCA, 0xF0);
+    case clInactiveCaption:
+    case clBtnShadow:
+        return QColor(0x80, 0x80, 0x80);
+    case clGradientInactiveCaption:
+        return QColor(0xC0, 0xC0, 0xC0);
     case clBtnFace:
+    case clInactiveCaptionText:
         return QColor(0xD4, 0xD0, 0xC8);
+    case clWindow:
+    case clBtnHighlight:
+    case clCaptionText:
+        return QColor(0xFF, 0xFF, 0xFF);
+    case cl3DDkShadow:
+        return QColor(0x40, 0x40, 0x40);
+    case clWindowText:
     default:
         return QColor(0x00, 0x00, 0x00);
     }

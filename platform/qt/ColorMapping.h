@@ -4,5 +4,6 @@
 
 #include <QColor>
 
-// The shades of the system colours are those of the classic grey desktop scheme.
+// The one place for the shades of the system colours: those of the classic grey desktop
+// scheme, for the components and for the frame and title bar that the back-end paints.
 QColor ToQColor(TColor color);

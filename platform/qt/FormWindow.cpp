@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Application.h"
+#include "Bevel.h"
 #include "Form.h"
 #include "FormSurface.h"
 #include "TitleBar.h"
@@ -20,25 +21,6 @@ namespace {
 constexpr int CornerGrip = 16;
 constexpr int MinimumWidth = 120;
 constexpr int KeyboardStep = 8;
-
-// The classic raised window frame: light outer and inner edges at the top and
-// left, dark ones at the bottom and right, the face colour between.
-void PaintFrame(QPainter &painter, const QRect &rect)
-{
-    const QColor face(0xD4, 0xD0, 0xC8), light(0xFF, 0xFF, 0xFF), shadow(0x80, 0x80, 0x80),
-        darkShadow(0x40, 0x40, 0x40);
-    painter.fillRect(rect, face);
-    const auto edge = [&painter](const QRect &r, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    edge(rect, face, darkShadow);
-    edge(rect.adjusted(1, 1, -1, -1), light, shadow);
-}
 
 Qt::CursorShape CursorFor(Qt::Edges edges)
 {
@@ -338,7 +320,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *)
 void FormWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintFrame(painter, rect());
+    PaintBevel(painter, rect(), Bevel::WindowFrame);
 }
 
 void FormWindow::resizeEvent(QResizeEvent *)

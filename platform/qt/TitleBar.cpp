@@ -1,6 +1,8 @@
 #include "TitleBar.h"
 
 #include "Application.h"
+#include "Bevel.h"
+#include "ColorMapping.h"
 #include "FormWindow.h"
 
 #include <QApplication>
@@ -20,24 +22,6 @@ QFont CaptionFont()
     font.setPixelSize(12);
     font.setBold(true);
     return font;
-}
-
-void PaintRaised(QPainter &painter, const QRect &r, bool sunken)
-{
-    const QColor face(0xD4, 0xD0, 0xC8), light(0xFF, 0xFF, 0xFF), shadow(0x80, 0x80, 0x80),
-        dark(0x40, 0x40, 0x40);
-    painter.fillRect(r, face);
-    painter.setPen(sunken ? dark : light);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(sunken ? light : dark);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-    painter.setPen(shadow);
-    if (!sunken) {
-        painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-        painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-    }
 }
 
 } // namespace
@@ -78,8 +62,8 @@ void TitleBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const bool active = window.isActiveWindow();
     QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, active ? QColor(0x0A, 0x24, 0x6A) : QColor(0x80, 0x80, 0x80));
-    gradient.setColorAt(1, active ? QColor(0xA6, 0xCA, 0xF0) : QColor(0xC0, 0xC0, 0xC0));
+    gradient.setColorAt(0, ToQColor(active ? clActiveCaption : clInactiveCaption));
+    gradient.setColorAt(1, ToQColor(active ? clGradientActiveCaption : clGradientInactiveCaption));
     painter.fillRect(rect(), gradient);
 
     if (Application)
@@ -88,7 +72,7 @@ void TitleBar::paintEvent(QPaintEvent *)
     const QRect text(PartRect(Part::Icon).right() + 4, 0,
                      PartRect(Part::Minimize).left() - PartRect(Part::Icon).right() - 8, height());
     painter.setFont(CaptionFont());
-    painter.setPen(active ? Qt::white : QColor(0xD4, 0xD0, 0xC8));
+    painter.setPen(ToQColor(active ? clCaptionText : clInactiveCaptionText));
     const QString shown =
         painter.fontMetrics().elidedText(window.Caption(), Qt::ElideRight, text.width());
     painter.setLayoutDirection(Qt::LeftToRight);
@@ -102,7 +86,7 @@ void TitleBar::PaintButton(QPainter &painter, Part part) const
 {
     const bool sunken = pressed == part && pressedInside;
     QRect r = PartRect(part);
-    PaintRaised(painter, r, sunken);
+    PaintBevel(painter, r, sunken ? Bevel::SunkenButton : Bevel::RaisedButton);
     const QPoint offset = sunken ? QPoint(1, 1) : QPoint(0, 0);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
@@ -115,7 +99,7 @@ void TitleBar::PaintButton(QPainter &painter, Part part) const
         if (window.Maximized()) {
             painter.drawRect(glyph.left() + 2, glyph.top(), 5, 4);
             painter.fillRect(glyph.left() + 2, glyph.top(), 6, 2, Qt::black);
-            painter.fillRect(glyph.left(), glyph.top() + 3, 6, 5, QColor(0xD4, 0xD0, 0xC8));
+            painter.fillRect(glyph.left(), glyph.top() + 3, 6, 5, ToQColor(clBtnFace));
             painter.drawRect(glyph.left(), glyph.top() + 3, 5, 4);
             painter.fillRect(glyph.left(), glyph.top() + 3, 6, 2, Qt::black);
         } else {
