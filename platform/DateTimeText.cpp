@@ -1,5 +1,7 @@
 #include "DateTimeText.h"
 
+#include "LetterRun.h"
+
 namespace {
 
 QString Digits(int value, int minimumDigits)
@@ -14,15 +16,6 @@ int ClockHour(int hour, bool twelveHourClock)
     if (hour == 0)
         return 12;
     return hour > 12 ? hour - 12 : hour;
-}
-
-qsizetype LetterRun(const QString &pattern, qsizetype start)
-{
-    const QChar letter = pattern[start].toLower();
-    qsizetype end = start;
-    while (end < pattern.size() && pattern[end].toLower() == letter)
-        ++end;
-    return end - start;
 }
 
 QString DayField(QDate date, qsizetype letters, const TFormatSettings &settings)
@@ -96,7 +89,7 @@ QString DateToText(QDate date, const TFormatSettings &settings)
     qsizetype i = 0;
     while (i < pattern.size()) {
         const QChar c = pattern[i];
-        const qsizetype letters = LetterRun(pattern, i);
+        const qsizetype letters = LetterRun(pattern, i, Qt::CaseInsensitive);
         if (const std::optional<QString> field = Field(date, pattern, i, letters, settings)) {
             text += *field;
             i += letters;

@@ -1,14 +1,8 @@
 #include "QtFormatPattern.h"
 
-namespace {
+#include "LetterRun.h"
 
-qsizetype RunLength(const QString &pattern, qsizetype start)
-{
-    qsizetype end = start;
-    while (end < pattern.size() && pattern[end] == pattern[start])
-        ++end;
-    return end - start;
-}
+namespace {
 
 bool IsFieldLetter(QChar letter, QtFormatKind kind)
 {
@@ -21,7 +15,7 @@ qsizetype FieldLength(const QString &pattern, qsizetype start, QtFormatKind kind
 {
     if (!IsFieldLetter(pattern[start], kind))
         return 0;
-    const qsizetype run = RunLength(pattern, start);
+    const qsizetype run = LetterRun(pattern, start, Qt::CaseSensitive);
     switch (pattern[start].unicode()) {
     case u'd':
     case u'M':
