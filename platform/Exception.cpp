@@ -7,10 +7,6 @@
     : message(message), raiseAddress(__builtin_return_address(0))
 {}
 
-Exception::Exception(const QString &message, const void *raiseAddress)
-    : message(message), raiseAddress(raiseAddress)
-{}
-
 quintptr Exception::RaiseOffset() const
 {
     Dl_info info{};

@@ -15,9 +15,6 @@ public:
     // Code address of the raising site, relative to the start of the program's image.
     quintptr RaiseOffset() const;
 
-protected:
-    Exception(const QString &message, const void *raiseAddress);
-
 private:
     QString message;
     const void *raiseAddress;

@@ -16,7 +16,6 @@ class TFont
 public:
     const QString &Name() const { return name; }
     int Height() const { return height; }
-    int Charset() const { return charset; }
     bool Bold() const { return bold; }
     bool Italic() const { return italic; }
     TColor Color() const { return color; }

@@ -47,7 +47,6 @@ public:
     TFont &Font() { return font; }
     TPosition Position() const { return position; }
     int PixelsPerInch() const { return pixelsPerInch; }
-    int TextHeight() const { return textHeight; }
     TNotifyEvent OnCreate;
 
     bool Visible() const;

@@ -11,7 +11,6 @@ public:
 
     const QString &Caption() const { return caption; }
     void SetCaption(const QString &value);
-    bool AutoSize() const { return autoSize; }
 
     bool ReadProperty(const QString &property, const DescriptionValue &value,
                       const ReadContext &context) override;

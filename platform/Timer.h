@@ -11,11 +11,8 @@ public:
     using TComponent::TComponent;
     ~TTimer() override;
 
-    bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    int Interval() const { return interval; }
     void SetInterval(int value);
-    const TNotifyEvent &OnTimer() const { return onTimer; }
     // Raises EOutOfResources when the system refuses a timer.
     void SetOnTimer(TNotifyEvent value);
 
