@@ -42,6 +42,8 @@ void TForm1::FormCreate(TObject *)
     SetWindowRgn(Handle(), CreateEllipticRgn(0, 0, Width(), Height()), true);
 }
 
+// The text is tested twice, once to hide the login window and once to choose between the
+// message and the content window. Nothing changes it in between, so both tests agree.
 void TForm1::Button1Click(TObject *)
 {
     if (PasswordCheck().Matches(Edit1->Text()))

@@ -33,6 +33,8 @@ void TForm2::Timer1Timer(TObject *)
         Image2->SetVisible(false);
     else
         Image2->SetVisible(true);
+    // Image2 again, not Image1: once shown, the credits picture stays visible for good,
+    // covered by the large picture, which alone comes and goes.
     if (DivisibleBy9(TickDigit(Edit2->Text())))
         Image1->SetVisible(true);
     else

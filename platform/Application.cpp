@@ -86,6 +86,8 @@ int TApplication::ReportFatal(const Exception &failure)
 {
     QString text = Messages::FatalStartup(failure.ClassName(), programName, failure.RaiseOffset()) +
                    QLatin1Char('\n') + failure.Message();
+    // Not ErrorReportText's rule: this report adds its period after anything but a period,
+    // a blank or a ")" included.
     if (!failure.Message().isEmpty() && !failure.Message().endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     std::fprintf(stderr, "%s\n", qPrintable(text));

@@ -106,5 +106,6 @@ extern TApplication *Application;
 // The title that a program file's name gives: the name without its folder, cut
 // before its first period, all but its first character in lower case.
 QString TitleFromProgramFile(const QString &programFile);
-// The default error report's text: a period added after a final character above ".".
+// The default error report's text: a period added after a final character above ".", so
+// none after a blank, "!", "'" or ")". The fatal start-up report has a rule of its own.
 QString ErrorReportText(const QString &message);

@@ -109,6 +109,8 @@ void TForm::Close()
         return;
     }
     Hide();
+    // With no window left on the screen, nothing could ever end the program but a signal:
+    // the user who closed the last one wants it gone.
     if (!Application->AnyFormVisible())
         Application->Terminate();
 }
