@@ -156,8 +156,16 @@ void tst_ClockTexts::tests_data()
     QTest::addColumn<bool>("even");
     QTest::addColumn<bool>("divisibleBy9");
 
-    for (int digit = 0; digit <= 9; ++digit)
-        QTest::addRow("%d", digit) << digit << (digit % 2 == 0) << (digit == 0 || digit == 9);
+    QTest::newRow("0") << 0 << true << true;
+    QTest::newRow("1") << 1 << false << false;
+    QTest::newRow("2") << 2 << true << false;
+    QTest::newRow("3") << 3 << false << false;
+    QTest::newRow("4") << 4 << true << false;
+    QTest::newRow("5") << 5 << false << false;
+    QTest::newRow("6") << 6 << true << false;
+    QTest::newRow("7") << 7 << false << false;
+    QTest::newRow("8") << 8 << true << false;
+    QTest::newRow("9") << 9 << false << true;
     QTest::newRow("negative odd") << -3 << false << false;
     QTest::newRow("negative even") << -4 << true << false;
     QTest::newRow("negative multiple of 9") << -9 << false << true;

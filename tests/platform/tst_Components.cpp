@@ -58,14 +58,18 @@ void tst_Components::labelSizesItselfToItsText_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("arabic");
-    QTest::newRow("latin") << "type the paswoord here" << false;
-    QTest::newRow("arabic, with blanks at both ends") << " برنامج لتوضيح كيفية  " << true;
+    QTest::addColumn<QSize>("size");
+    // As Liberation Sans and Amiri draw them: the Arabic face's line is the taller.
+    QTest::newRow("latin") << "type the paswoord here" << false << QSize(335, 36);
+    QTest::newRow("arabic, with blanks at both ends")
+        << " برنامج لتوضيح كيفية  " << true << QSize(232, 57);
 }
 
 void tst_Components::labelSizesItselfToItsText()
 {
     QFETCH(QString, caption);
     QFETCH(bool, arabic);
+    QFETCH(QSize, size);
     TestApplication test;
     TTestForm form(&test.application);
     ReadDescription(form, Head +
@@ -74,15 +78,10 @@ void tst_Components::labelSizesItselfToItsText()
                               caption +
                               "'\n    Font.Name = 'MS Sans Serif'\n    Font.Height = -32\n"
                               "  end\nend\n");
-    const QSize drawn = TextLine(ToQFont(form.Label1->Font()), caption).Size();
-    QCOMPARE(form.Label1->BoundsRect(), QRect(QPoint(136, 320), drawn));
-    QVERIFY(drawn.width() > 100);
-    // The Arabic face is taller than the Latin one: the label takes the height as drawn.
-    const int latinLine = QFontMetrics(ToQFont(form.Label1->Font())).height();
-    QCOMPARE(drawn.height() > latinLine, arabic);
+    QCOMPARE(form.Label1->BoundsRect(), QRect(QPoint(136, 320), size));
     // Trailing blanks count, as the text is drawn with them.
     if (arabic)
-        QVERIFY(drawn.width() >
+        QVERIFY(size.width() >
                 TextLine(ToQFont(form.Label1->Font()), caption.trimmed()).Size().width());
 }
 
@@ -187,14 +186,22 @@ void tst_Components::tabOrderAndFirstFocus()
 void tst_Components::scalingForTheScreen_data()
 {
     QTest::addColumn<int>("pixelsPerInch");
-    QTest::newRow("as designed") << 96;
-    QTest::newRow("larger") << 144;
-    QTest::newRow("smaller") << 72;
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("fontHeight");
+    // The window font, -11 at 96 dpi, is -17 at 144 dpi (16.5 rounded away from zero), whose
+    // Liberation Sans line is 19 pixels: everything grows by 19/13. At 72 dpi it is -8, with
+    // a line of 9. So 80,40 130×26 becomes 117,58 190×38 (116.92, 58.46, 190, 38 rounded)
+    // and 55,28 90×18 (55.38, 27.69, 90, 18).
+    QTest::newRow("as designed") << 96 << QRect(80, 40, 130, 26) << -13;
+    QTest::newRow("larger") << 144 << QRect(117, 58, 190, 38) << -19;
+    QTest::newRow("smaller") << 72 << QRect(55, 28, 90, 18) << -9;
 }
 
 void tst_Components::scalingForTheScreen()
 {
     QFETCH(int, pixelsPerInch);
+    QFETCH(QRect, bounds);
+    QFETCH(int, fontHeight);
     TestApplication test;
     test.screen.pixelsPerInch = pixelsPerInch;
     TTestForm form(&test.application);
@@ -203,16 +210,8 @@ void tst_Components::scalingForTheScreen()
                                  "  Font.Height = -11\n  object Edit1: TEdit\n    Left = 80\n"
                                  "    Top = 40\n    Width = 130\n    AutoSize = False\n"
                                  "    Height = 26\n    Font.Height = -13\n  end\nend\n");
-    int line = 13;
-    if (pixelsPerInch != 96) {
-        TFont scaled;
-        scaled.SetHeight(MulDiv(-11, pixelsPerInch, 96));
-        line = QFontMetrics(ToQFont(scaled)).height();
-        QVERIFY(line != 13);
-    }
-    QCOMPARE(form.Edit1->BoundsRect(), QRect(MulDiv(80, line, 13), MulDiv(40, line, 13),
-                                             MulDiv(130, line, 13), MulDiv(26, line, 13)));
-    QCOMPARE(form.Edit1->Font().Height(), MulDiv(-13, line, 13));
+    QCOMPARE(form.Edit1->BoundsRect(), bounds);
+    QCOMPARE(form.Edit1->Font().Height(), fontHeight);
     QCOMPARE(QSize(form.Width(), form.Height()), QSize(400, 300));
 }
 
