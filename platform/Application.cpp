@@ -18,7 +18,8 @@ TApplication *Application = nullptr;
 TApplication::TApplication(const QString &programFile, Services services)
     : TComponent(nullptr), title(TitleFromProgramFile(programFile)),
       programName(QFileInfo(programFile).fileName()), services(services),
-      icon(QStringLiteral(":/MAINICON")), events(std::make_unique<ApplicationEvents>(*this)),
+      icon(QStringLiteral(":/MAINICON")),
+      events(std::make_unique<ApplicationEvents>([this] { ReadFormatSettings(); })),
       hiddenWindowInput(std::make_unique<HiddenWindowInput>())
 {
     Application = this;

@@ -3,6 +3,7 @@
 #include "DescriptionValue.h"
 #include "Exception.h"
 #include "Form.h"
+#include "FormInternals.h"
 #include "PropertyValues.h"
 
 TControl::TControl(TComponent *AOwner) : TComponent(AOwner), parent(dynamic_cast<TForm *>(AOwner))
@@ -21,7 +22,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     bounds = next;
     BoundsChanged(old);
     if (parent)
-        parent->ExtentChanged();
+        FormInternals::ExtentChanged(*parent);
 }
 
 void TControl::SetVisible(bool value)
@@ -31,7 +32,7 @@ void TControl::SetVisible(bool value)
     visible = value;
     VisibilityChanged();
     if (parent)
-        parent->ExtentChanged();
+        FormInternals::ExtentChanged(*parent);
 }
 
 TColor TControl::Color() const

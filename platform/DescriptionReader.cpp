@@ -4,6 +4,7 @@
 #include "Description.h"
 #include "Exception.h"
 #include "Form.h"
+#include "FormInternals.h"
 #include "Messages.h"
 #include "ReadContext.h"
 
@@ -18,7 +19,7 @@ public:
 
     TNotifyEvent Handler(const QString &name) const override
     {
-        TNotifyEvent handler = form.PublishedHandler(name);
+        TNotifyEvent handler = FormInternals::PublishedHandler(form, name);
         if (!handler)
             throw Exception(Messages::UnknownMethod(name));
         return handler;
@@ -60,7 +61,7 @@ void ReadChild(TForm &form, const DescriptionObject &child, const ReadContext &c
     if (!component)
         throw EReadError(Messages::UnknownClass(child.className));
     component->SetName(child.name);
-    if (!form.BindField(child.name, component))
+    if (!FormInternals::BindField(form, child.name, component))
         throw EReadError(Messages::FieldTypeMismatch(child.name, child.className));
     ReadObject(form, *component, child, context);
 }

@@ -14,7 +14,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-TForm::TForm(TComponent *AOwner) : TComponent(AOwner), window(std::make_unique<FormWindow>(this))
+TForm::TForm(TComponent *AOwner)
+    : TComponent(AOwner), window(std::make_unique<FormWindow>(static_cast<WindowOwner &>(*this)))
 {
     window->SetClientColor(ToQColor(color));
 }
@@ -199,6 +200,21 @@ QWidget *TForm::ClientWidget() const
 void TForm::InvalidateClientArea(const QRect &area) const
 {
     window->InvalidateClient(area);
+}
+
+void TForm::CloseRequested()
+{
+    Application->Guard([this] { Close(); });
+}
+
+QString TForm::TaskbarCaption() const
+{
+    return Application->Title();
+}
+
+const QIcon &TForm::WindowIcon() const
+{
+    return Application->Icon();
 }
 
 void TForm::PaintClientArea(QPainter &painter, const QRect &area) const

@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "Component.h"
 #include "Font.h"
+#include "qt/WindowOwner.h"
 
 #include <QRect>
 #include <QString>
@@ -26,7 +27,7 @@ using TWindowHandle = FormWindow *;
 // A window with its own title bar and sizing border, laid out by its window
 // description, the resource named after its class in capitals. Its position and
 // size are those of the outer window; its components' are on its client area.
-class TForm : public TComponent
+class TForm : public TComponent, private WindowOwner
 {
 public:
     explicit TForm(TComponent *AOwner);
@@ -62,17 +63,6 @@ public:
                       const ReadContext &context) override;
     void Loaded() override;
 
-    // The event handler or component field that the form's class publishes under a name.
-    TNotifyEvent PublishedHandler(const QString &name) const;
-    bool BindField(const QString &name, TComponent *component) const;
-
-    // What the form's window needs of its components.
-    QWidget *ClientWidget() const;
-    void InvalidateClientArea(const QRect &area) const;
-    void PaintClientArea(QPainter &painter, const QRect &area) const;
-    void ExtentChanged() const;
-    void TabOrderChanged() const;
-
 protected:
     template <class T> void Publish(const QString &name, T *&field)
     {
@@ -89,6 +79,21 @@ protected:
     }
 
 private:
+    friend class FormInternals;
+
+    TNotifyEvent PublishedHandler(const QString &name) const;
+    bool BindField(const QString &name, TComponent *component) const;
+    QWidget *ClientWidget() const;
+    void InvalidateClientArea(const QRect &area) const;
+    void ExtentChanged() const;
+    void TabOrderChanged() const;
+
+    // What the form's window needs of it.
+    void PaintClientArea(QPainter &painter, const QRect &area) const override;
+    void CloseRequested() override;
+    QString TaskbarCaption() const override;
+    const QIcon &WindowIcon() const override;
+
     void ScaleForScreen();
     void PlaceOnFirstShow();
 

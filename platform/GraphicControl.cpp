@@ -1,6 +1,7 @@
 #include "GraphicControl.h"
 
 #include "Form.h"
+#include "FormInternals.h"
 
 void TGraphicControl::BoundsChanged(const QRect &old)
 {
@@ -25,5 +26,5 @@ void TGraphicControl::Changed(bool)
 void TGraphicControl::Invalidate(const QRect &area) const
 {
     if (Parent())
-        Parent()->InvalidateClientArea(area);
+        FormInternals::InvalidateClientArea(*Parent(), area);
 }

@@ -2,6 +2,7 @@
 
 #include "DescriptionValue.h"
 #include "Form.h"
+#include "FormInternals.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ void TWinControl::SetWidget(QWidget *value)
 {
     widget = value;
     if (Parent())
-        widget->setParent(Parent()->ClientWidget());
+        widget->setParent(FormInternals::ClientWidget(*Parent()));
     widget->setGeometry(BoundsRect());
     widget->setVisible(Visible());
 }
@@ -28,7 +29,7 @@ void TWinControl::SetTabOrder(int value)
         return;
     tabOrder = value;
     if (Parent())
-        Parent()->TabOrderChanged();
+        FormInternals::TabOrderChanged(*Parent());
 }
 
 bool TWinControl::Focused() const

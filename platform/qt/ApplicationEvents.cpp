@@ -1,11 +1,10 @@
 #include "ApplicationEvents.h"
 
-#include "Application.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 
-ApplicationEvents::ApplicationEvents(TApplication &application) : application(application)
+ApplicationEvents::ApplicationEvents(std::function<void()> localeChanged)
+    : localeChanged(std::move(localeChanged))
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -16,6 +15,6 @@ ApplicationEvents::ApplicationEvents(TApplication &application) : application(ap
 bool ApplicationEvents::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-        application.ReadFormatSettings();
+        localeChanged();
     return QObject::eventFilter(watched, event);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QObject>
-
-class TApplication;
+#include <functional>
 
 // The application-wide events that Qt sends to its application object.
 class ApplicationEvents : public QObject
 {
 public:
-    explicit ApplicationEvents(TApplication &application);
+    explicit ApplicationEvents(std::function<void()> localeChanged);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TApplication &application;
+    std::function<void()> localeChanged;
 };

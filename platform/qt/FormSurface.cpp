@@ -1,11 +1,11 @@
 #include "FormSurface.h"
 
-#include "Form.h"
+#include "WindowOwner.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-FormSurface::FormSurface(const TForm &form) : form(form)
+FormSurface::FormSurface(const WindowOwner &owner) : owner(owner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -24,5 +24,5 @@ void FormSurface::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.fillRect(event->rect(), color);
-    form.PaintClientArea(painter, event->rect());
+    owner.PaintClientArea(painter, event->rect());
 }

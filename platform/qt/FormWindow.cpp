@@ -1,10 +1,9 @@
 #include "FormWindow.h"
 
-#include "Application.h"
 #include "Bevel.h"
-#include "Form.h"
 #include "FormSurface.h"
 #include "TitleBar.h"
+#include "WindowOwner.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -39,16 +38,15 @@ Qt::CursorShape CursorFor(Qt::Edges edges)
 
 } // namespace
 
-FormWindow::FormWindow(TForm *form)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form(form),
+FormWindow::FormWindow(WindowOwner &owner)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), owner(owner),
       titleBar(new TitleBar(*this)), scroller(new QScrollArea(this)),
-      surface(new FormSurface(*form))
+      surface(new FormSurface(owner))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    if (Application)
-        setWindowTitle(Application->Title());
+    setWindowTitle(owner.TaskbarCaption());
 
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
@@ -122,8 +120,7 @@ void FormWindow::Minimize()
 
 void FormWindow::RequestClose()
 {
-    if (Application)
-        Application->Guard([this] { form->Close(); });
+    owner.CloseRequested();
 }
 
 void FormWindow::ShowSystemMenu(const QPoint &globalPos)

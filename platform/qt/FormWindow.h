@@ -6,8 +6,8 @@
 class FormSurface;
 class QMenu;
 class QScrollArea;
-class TForm;
 class TitleBar;
+class WindowOwner;
 
 // The system window behind a form: a frameless top-level window that draws its
 // own title bar and sizing border, so that a window region cuts them as it cuts
@@ -19,9 +19,10 @@ public:
     static constexpr int Border = 4;
     static constexpr int CaptionHeight = 20;
 
-    explicit FormWindow(TForm *form);
+    explicit FormWindow(WindowOwner &owner);
     ~FormWindow() override;
 
+    const WindowOwner &Owner() const { return owner; }
     QWidget *ClientWidget() const;
     void SetCaption(const QString &caption);
     const QString &Caption() const { return caption; }
@@ -66,7 +67,7 @@ private:
     void EndKeyboardTracking(bool keep);
     void BuildSystemMenu();
 
-    TForm *form;
+    WindowOwner &owner;
     TitleBar *titleBar;
     QScrollArea *scroller;
     FormSurface *surface;

@@ -1,9 +1,9 @@
 #include "TitleBar.h"
 
-#include "Application.h"
 #include "Bevel.h"
 #include "ColorMapping.h"
 #include "FormWindow.h"
+#include "WindowOwner.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -66,8 +66,7 @@ void TitleBar::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, ToQColor(active ? clGradientActiveCaption : clGradientInactiveCaption));
     painter.fillRect(rect(), gradient);
 
-    if (Application)
-        Application->Icon().paint(&painter, PartRect(Part::Icon));
+    window.Owner().WindowIcon().paint(&painter, PartRect(Part::Icon));
 
     const QRect text(PartRect(Part::Icon).right() + 4, 0,
                      PartRect(Part::Minimize).left() - PartRect(Part::Icon).right() - 8, height());

@@ -222,7 +222,7 @@ void tst_Components::writingTheSameValueRepaintsNothing()
     form.Create();
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Handle()));
-    PaintCounter counter(form.ClientWidget());
+    PaintCounter counter(form.Handle()->ClientWidget());
     QCoreApplication::processEvents();
     counter.paints = 0;
     counter.painted = QRegion();

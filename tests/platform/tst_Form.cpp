@@ -178,7 +178,7 @@ void tst_Form::scrollBarsWhenTheClientAreaIsTooSmall()
     QCoreApplication::processEvents();
     QVERIFY(scroller->horizontalScrollBar()->isVisible());
     QVERIFY(scroller->verticalScrollBar()->isVisible());
-    QCOMPARE(form->ClientWidget()->minimumSize(),
+    QCOMPARE(form->Handle()->ClientWidget()->minimumSize(),
              QSize(form->Label1->BoundsRect().right() + 1, form->Edit2->BoundsRect().bottom() + 1));
 }
 

@@ -12,5 +12,5 @@ QColor ShownPixel(TForm &form, const QPoint &clientPoint)
         if (!QTest::qWaitForWindowExposed(form.Handle()))
             return {};
     }
-    return form.ClientWidget()->grab().toImage().pixelColor(clientPoint);
+    return form.Handle()->ClientWidget()->grab().toImage().pixelColor(clientPoint);
 }

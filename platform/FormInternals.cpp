@@ -1,0 +1,33 @@
+#include "FormInternals.h"
+
+#include "Form.h"
+
+TNotifyEvent FormInternals::PublishedHandler(const TForm &form, const QString &name)
+{
+    return form.PublishedHandler(name);
+}
+
+bool FormInternals::BindField(const TForm &form, const QString &name, TComponent *component)
+{
+    return form.BindField(name, component);
+}
+
+QWidget *FormInternals::ClientWidget(const TForm &form)
+{
+    return form.ClientWidget();
+}
+
+void FormInternals::InvalidateClientArea(const TForm &form, const QRect &area)
+{
+    form.InvalidateClientArea(area);
+}
+
+void FormInternals::ExtentChanged(const TForm &form)
+{
+    form.ExtentChanged();
+}
+
+void FormInternals::TabOrderChanged(const TForm &form)
+{
+    form.TabOrderChanged();
+}

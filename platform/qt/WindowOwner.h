@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QIcon;
+class QPainter;
+class QRect;
+
+// What a system window needs of the form that it shows. The back-end knows a form only
+// through this, and calls nothing else of the component layer.
+class WindowOwner
+{
+public:
+    // Paints the graphic controls that lie in area of the client area, over its colour.
+    virtual void PaintClientArea(QPainter &painter, const QRect &area) const = 0;
+    // The user asked the window to close (its close box, Alt+F4, its system menu): the
+    // owner decides what that means and handles any failure itself.
+    virtual void CloseRequested() = 0;
+    // The caption of the program's taskbar entry, which the window bears.
+    virtual QString TaskbarCaption() const = 0;
+    virtual const QIcon &WindowIcon() const = 0;
+
+protected:
+    ~WindowOwner() = default;
+};
