@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Forms.h"
+#include "ComponentLibrary.h"
 
 // The login window.
 class TForm1 : public TForm

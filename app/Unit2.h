@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Forms.h"
+#include "ComponentLibrary.h"
 
 // The content window.
 class TForm2 : public TForm

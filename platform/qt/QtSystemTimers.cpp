@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QTimerEvent>
 
-class TimerWindow : public QObject
+class TimerReceiver : public QObject
 {
 public:
-    explicit TimerWindow(std::function<void()> expired) : expired(std::move(expired)) {}
+    explicit TimerReceiver(std::function<void()> expired) : expired(std::move(expired)) {}
     bool Start(int intervalMs)
     {
         id = startTimer(intervalMs, Qt::PreciseTimer);
@@ -34,10 +34,10 @@ QtSystemTimers::~QtSystemTimers() = default;
 
 int QtSystemTimers::Start(int intervalMs, std::function<void()> expired)
 {
-    auto window = std::make_unique<TimerWindow>(std::move(expired));
-    if (!window->Start(intervalMs))
+    auto receiver = std::make_unique<TimerReceiver>(std::move(expired));
+    if (!receiver->Start(intervalMs))
         return 0;
-    timers.emplace(++lastId, std::move(window));
+    timers.emplace(++lastId, std::move(receiver));
     return lastId;
 }
 

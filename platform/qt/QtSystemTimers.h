@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-class TimerWindow;
+class TimerReceiver;
 
 // Each timer gets a hidden receiver of its own for its expiries, so that no
 // window's events wait on another's.
@@ -18,6 +18,6 @@ public:
     void Stop(int id) override;
 
 private:
-    std::map<int, std::unique_ptr<TimerWindow>> timers;
+    std::map<int, std::unique_ptr<TimerReceiver>> timers;
     int lastId = 0;
 };

@@ -14,8 +14,8 @@ class tst_ClockTexts : public QObject
 private slots:
     void tickDigit_data();
     void tickDigit();
-    void tests_data();
-    void tests();
+    void digitTests_data();
+    void digitTests();
 };
 
 namespace {
@@ -150,7 +150,7 @@ void tst_ClockTexts::tickDigit()
     }
 }
 
-void tst_ClockTexts::tests_data()
+void tst_ClockTexts::digitTests_data()
 {
     QTest::addColumn<int>("digit");
     QTest::addColumn<bool>("even");
@@ -171,7 +171,7 @@ void tst_ClockTexts::tests_data()
     QTest::newRow("negative multiple of 9") << -9 << false << true;
 }
 
-void tst_ClockTexts::tests()
+void tst_ClockTexts::digitTests()
 {
     QFETCH(int, digit);
     QFETCH(bool, even);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Forms.h"
+#include "ComponentLibrary.h"
 
 // A form whose class publishes one field of each kind of component and a few
 // handlers, for reading descriptions in tests.

@@ -15,11 +15,11 @@ class TApplication;
 // Run-time start-up and its end: the signals that end the program, Qt's application, and
 // the application object with the system's services. It lives for the whole of the program
 // body.
-class TProgram
+class TRunTime
 {
 public:
-    TProgram(int &argc, char **argv);
-    ~TProgram();
+    TRunTime(int &argc, char **argv);
+    ~TRunTime();
 
 private:
     // First, so that a signal ends the program even while Qt connects to the display.

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "ShowMessage.h"
 
 #include "Application.h"
 

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "RunTime.h"
 
 #include "Application.h"
 
@@ -6,28 +6,27 @@
 
 namespace {
 
-QApplication &Prepared(QApplication &qt)
+void UseClassicLook()
 {
     // The classic look: sunken edit boxes, raised buttons, grey dialogs.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     // Windows are hidden, not closed, and only the application object ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    return qt;
 }
 
 } // namespace
 
-TProgram::TProgram(int &argc, char **argv) : qt(argc, argv)
+TRunTime::TRunTime(int &argc, char **argv) : qt(argc, argv)
 {
-    Prepared(qt);
+    UseClassicLook();
     application =
         std::make_unique<TApplication>(QCoreApplication::applicationFilePath(),
                                        TApplication::Services{&timers, &boxes, &clock, &screen});
     terminationSignals.Watch([] { Application->Terminate(); });
 }
 
-TProgram::~TProgram()
+TRunTime::~TRunTime()
 {
     terminationSignals.StopWatching();
     application.reset();
