@@ -1,9 +1,9 @@
 #include "ClockTexts.h"
 
-#include "Application.h"
-#include "CodePagePositions.h"
-#include "Conversions.h"
-#include "DateTimeText.h"
+#include "application/Application.h"
+#include "regional/CodePagePositions.h"
+#include "regional/Conversions.h"
+#include "regional/DateTimeText.h"
 
 QString TimeText()
 {

@@ -1,9 +1,9 @@
 #include "PasswordCheck.h"
 
-#include "Exception.h"
 #include "PasswordDigest.h"
 #include "SecretUtf8.h"
 #include "StoredDigest.h"
+#include "components/Exception.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "PasswordDigest.h"
 
-#include "Exception.h"
+#include "components/Exception.h"
 
 #include <QRegularExpression>
 

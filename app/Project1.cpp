@@ -1,6 +1,6 @@
 #include "PasswordCheck.h"
 #include "ProgramBody.h"
-#include "RunTime.h"
+#include "application/RunTime.h"
 
 #include <cstdio>
 

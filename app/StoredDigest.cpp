@@ -1,6 +1,6 @@
 #include "StoredDigest.h"
 
-#include "Exception.h"
+#include "components/Exception.h"
 
 #include <QFile>
 #include <QSettings>

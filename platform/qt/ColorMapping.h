@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "components/Colors.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Font.h"
+#include "components/Font.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 // The modal boxes as Qt's message boxes.
 class QtMessageBoxes : public MessageBoxes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemTimers.h"
+#include "services/SystemTimers.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ClockTexts.h"
-#include "DateTimeText.h"
-#include "Exception.h"
 #include "FakeRegionalItems.h"
+#include "components/Exception.h"
+#include "regional/DateTimeText.h"
 
 #include <QTest>
 

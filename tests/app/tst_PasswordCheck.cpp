@@ -1,6 +1,6 @@
-#include "Exception.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
+#include "components/Exception.h"
 
 #include <QDir>
 #include <QFile>

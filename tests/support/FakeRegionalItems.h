@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegionalItems.h"
+#include "regional/RegionalItems.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Application.h"
-#include "MessageBoxes.h"
-#include "ScreenMetrics.h"
-#include "SystemClock.h"
-#include "SystemTimers.h"
+#include "application/Application.h"
+#include "services/MessageBoxes.h"
+#include "services/ScreenMetrics.h"
+#include "services/SystemClock.h"
+#include "services/SystemTimers.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ShownPixel.h"
 
-#include "Form.h"
+#include "components/Form.h"
 #include "qt/FormWindow.h"
 
 #include <QTest>

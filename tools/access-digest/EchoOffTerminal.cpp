@@ -1,7 +1,7 @@
 #include "EchoOffTerminal.h"
 
-#include "Exception.h"
 #include "SystemError.h"
+#include "components/Exception.h"
 
 #include <sys/signalfd.h>
 #include <unistd.h>

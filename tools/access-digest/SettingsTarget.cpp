@@ -1,8 +1,8 @@
 #include "SettingsTarget.h"
 
-#include "Exception.h"
 #include "SettingsLocation.h"
 #include "SystemError.h"
+#include "components/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>

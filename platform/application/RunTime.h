@@ -1,0 +1,33 @@
+#pragma once
+
+#include "qt/QtMessageBoxes.h"
+#include "qt/QtSystemTimers.h"
+#include "qt/TerminationSignals.h"
+#include "services/MessageBoxes.h"
+#include "services/ScreenMetrics.h"
+#include "services/SystemClock.h"
+
+#include <QApplication>
+#include <memory>
+
+class TApplication;
+
+// Run-time start-up and its end: the signals that end the program, Qt's application, and
+// the application object with the system's services. It lives for the whole of the program
+// body.
+class TRunTime
+{
+public:
+    TRunTime(int &argc, char **argv);
+    ~TRunTime();
+
+private:
+    // First, so that a signal ends the program even while Qt connects to the display.
+    TerminationSignals terminationSignals;
+    QApplication qt;
+    SystemClock clock;
+    QtSystemTimers timers;
+    QtMessageBoxes boxes;
+    ScreenMetrics screen;
+    std::unique_ptr<TApplication> application;
+};

@@ -1,0 +1,69 @@
+#include "Edit.h"
+
+#include "Exception.h"
+#include "application/Messages.h"
+#include "qt/ColorMapping.h"
+#include "qt/EditWidget.h"
+#include "qt/FontMapping.h"
+#include "reader/DescriptionValue.h"
+
+#include <QFontMetrics>
+
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget)
+{
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+    SetWidget(edit);
+}
+
+QString TEdit::Text() const
+{
+    return edit->text();
+}
+
+void TEdit::SetText(const QString &value)
+{
+    const qsizetype nul = value.indexOf(QChar(0));
+    const QString kept = nul < 0 ? value : value.left(nul);
+    if (edit->text() == kept)
+        return;
+    edit->setText(kept);
+    // A system edit box shows a text written into it from its start.
+    edit->setCursorPosition(0);
+}
+
+void TEdit::SetPasswordChar(QChar value)
+{
+    if (passwordChar == value)
+        return;
+    passwordChar = value;
+    edit->SetMask(value);
+}
+
+bool TEdit::ReadProperty(const QString &property, const DescriptionValue &value,
+                         const ReadContext &context)
+{
+    if (property == QLatin1String("Text")) {
+        SetText(value.AsText());
+    } else if (property == QLatin1String("PasswordChar")) {
+        const QString mask = value.AsText();
+        if (mask.size() > 1)
+            throw Exception(Messages::InvalidPropertyValue());
+        SetPasswordChar(mask.isEmpty() ? QChar() : mask.at(0));
+    } else if (property == QLatin1String("AutoSize")) {
+        autoSize = value.AsBoolean();
+    } else {
+        return TWinControl::ReadProperty(property, value, context);
+    }
+    return true;
+}
+
+void TEdit::ApplyLook()
+{
+    edit->SetLook(ToQFont(Font()), ToQColor(Color()), ToQColor(Font().Color()));
+}
+
+int TEdit::AutoHeight() const
+{
+    return autoSize ? QFontMetrics(ToQFont(Font())).height() + 8 : 0;
+}

@@ -1,0 +1,78 @@
+#include "WinControl.h"
+
+#include "Form.h"
+#include "FormInternals.h"
+#include "reader/DescriptionValue.h"
+
+#include <QWidget>
+
+TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner)
+{}
+
+TWinControl::~TWinControl()
+{
+    delete widget;
+}
+
+void TWinControl::SetWidget(QWidget *value)
+{
+    widget = value;
+    if (Parent())
+        widget->setParent(FormInternals::ClientWidget(*Parent()));
+    widget->setGeometry(BoundsRect());
+    widget->setVisible(Visible());
+}
+
+void TWinControl::SetTabOrder(int value)
+{
+    if (tabOrder == value)
+        return;
+    tabOrder = value;
+    if (Parent())
+        FormInternals::TabOrderChanged(*Parent());
+}
+
+bool TWinControl::Focused() const
+{
+    return widget && widget->hasFocus();
+}
+
+bool TWinControl::ReadProperty(const QString &property, const DescriptionValue &value,
+                               const ReadContext &context)
+{
+    if (property == QLatin1String("TabOrder")) {
+        SetTabOrder(value.AsInteger());
+        return true;
+    }
+    return TControl::ReadProperty(property, value, context);
+}
+
+void TWinControl::Loaded()
+{
+    loaded = true;
+    ApplyLook();
+    if (const int height = AutoHeight())
+        SetBounds(Left(), Top(), Width(), height);
+}
+
+void TWinControl::BoundsChanged(const QRect &)
+{
+    if (widget)
+        widget->setGeometry(BoundsRect());
+}
+
+void TWinControl::VisibilityChanged()
+{
+    if (widget)
+        widget->setVisible(Visible());
+}
+
+void TWinControl::Changed(bool metricsChanged)
+{
+    if (!widget)
+        return;
+    ApplyLook();
+    if (metricsChanged && loaded)
+        if (const int height = AutoHeight())
+            SetBounds(Left(), Top(), Width(), height);
+}

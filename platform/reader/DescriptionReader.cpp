@@ -1,0 +1,109 @@
+#include "DescriptionReader.h"
+
+#include "ComponentClasses.h"
+#include "Description.h"
+#include "ReadContext.h"
+#include "application/Messages.h"
+#include "components/Exception.h"
+#include "components/Form.h"
+#include "components/FormInternals.h"
+
+#include <QFile>
+
+namespace {
+
+class FormReadContext : public ReadContext
+{
+public:
+    explicit FormReadContext(const TForm &form) : form(form) {}
+
+    TNotifyEvent Handler(const QString &name) const override
+    {
+        TNotifyEvent handler = FormInternals::PublishedHandler(form, name);
+        if (!handler)
+            throw Exception(Messages::UnknownMethod(name));
+        return handler;
+    }
+
+    // Only the program's own resources can be named, never a file on disk.
+    QByteArray Resource(const QString &file) const override
+    {
+        QFile resource(QStringLiteral(":/") + file);
+        if (!resource.open(QIODevice::ReadOnly))
+            throw Exception(Messages::DescriptionMissing(file));
+        return resource.readAll();
+    }
+
+private:
+    const TForm &form;
+};
+
+void ReadProperty(TComponent &target, const DescriptionProperty &property,
+                  const ReadContext &context)
+{
+    try {
+        if (!target.ReadProperty(property.name, property.value, context))
+            throw Exception(Messages::UnknownProperty(property.name));
+    } catch (const Exception &failure) {
+        throw EReadError(Messages::ErrorReading(target.Name(), property.name, failure.Message()));
+    }
+}
+
+void ReadObject(TForm &form, TComponent &target, const DescriptionObject &object,
+                const ReadContext &context);
+
+void ReadChild(TForm &form, const DescriptionObject &child, const ReadContext &context)
+{
+    for (const TComponent *existing : form.Components())
+        if (existing->Name() == child.name)
+            throw EReadError(Messages::DuplicateName(child.name));
+    TComponent *component = CreateComponent(child.className, &form);
+    if (!component)
+        throw EReadError(Messages::UnknownClass(child.className));
+    component->SetName(child.name);
+    if (!FormInternals::BindField(form, child.name, component))
+        throw EReadError(Messages::FieldTypeMismatch(child.name, child.className));
+    ReadObject(form, *component, child, context);
+}
+
+void ReadObject(TForm &form, TComponent &target, const DescriptionObject &object,
+                const ReadContext &context)
+{
+    for (const auto &item : object.items) {
+        if (const auto *property = std::get_if<DescriptionProperty>(&item)) {
+            ReadProperty(target, *property, context);
+            continue;
+        }
+        const auto &child = *std::get<std::unique_ptr<DescriptionObject>>(item);
+        if (&target != &form)
+            throw EReadError(Messages::ErrorReading(target.Name(), child.name,
+                                                    Messages::UnknownClass(child.className)));
+        ReadChild(form, child, context);
+    }
+}
+
+} // namespace
+
+QString DescriptionResource(const QString &className)
+{
+    return QStringLiteral(":/forms/") + className.toUpper() + QStringLiteral(".form");
+}
+
+void ReadDescription(TForm &form)
+{
+    QFile resource(DescriptionResource(form.ClassName()));
+    if (!resource.open(QIODevice::ReadOnly))
+        throw EReadError(Messages::DescriptionMissing(form.ClassName().toUpper()));
+    ReadDescription(form, QString::fromUtf8(resource.readAll()));
+}
+
+void ReadDescription(TForm &form, const QString &text)
+{
+    const auto root = ParseDescription(text);
+    if (root->className != form.ClassName())
+        throw EReadError(Messages::UnknownClass(root->className));
+    form.SetName(root->name);
+    const FormReadContext context(form);
+    ReadObject(form, form, *root, context);
+    form.Loaded();
+}

@@ -1,0 +1,299 @@
+#include "FakeServices.h"
+#include "ShownPixel.h"
+#include "TestForm.h"
+#include "qt/EditWidget.h"
+#include "qt/FontMapping.h"
+#include "qt/FormWindow.h"
+#include "qt/TextLine.h"
+#include "reader/DescriptionReader.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+const QString Head = QStringLiteral("object TestForm: TTestForm\n  Color = clBlack\n");
+
+// Counts the paint events that reach a widget, and the area they cover.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_Components : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelSizesItselfToItsText_data();
+    void labelSizesItselfToItsText();
+    void editBox();
+    void editSelectsAllUnlessClicked();
+    void stackingFollowsCreationOrder();
+    void imageShowsItsPictureUnscaledAndClipped();
+    void tabOrderAndFirstFocus();
+    void scalingForTheScreen_data();
+    void scalingForTheScreen();
+    void writingTheSameValueRepaintsNothing();
+    void buttonPressedByClickSpaceAndEnter();
+    void timerTicksUnderTheGuardUntilDestroyed();
+};
+
+void tst_Components::labelSizesItselfToItsText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QSize>("size");
+    // As Liberation Sans and Amiri draw them: the Arabic face's line is the taller.
+    QTest::newRow("latin") << "type the paswoord here" << false << QSize(335, 36);
+    QTest::newRow("arabic, with blanks at both ends")
+        << " برنامج لتوضيح كيفية  " << true << QSize(232, 57);
+}
+
+void tst_Components::labelSizesItselfToItsText()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, arabic);
+    QFETCH(QSize, size);
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head +
+                              "  object Label1: TLabel\n    Left = 136\n    Top = 320\n"
+                              "    Width = 5\n    Height = 5\n    Caption = '" +
+                              caption +
+                              "'\n    Font.Name = 'MS Sans Serif'\n    Font.Height = -32\n"
+                              "  end\nend\n");
+    QCOMPARE(form.Label1->BoundsRect(), QRect(QPoint(136, 320), size));
+    // Trailing blanks count, as the text is drawn with them.
+    if (arabic)
+        QVERIFY(size.width() >
+                TextLine(ToQFont(form.Label1->Font()), caption.trimmed()).Size().width());
+}
+
+void tst_Components::editBox()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    Height = 99\n"
+                                 "    PasswordChar = '#'\n    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n  end\nend\n");
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+
+    QCOMPARE(form.Edit1->Height(), QFontMetrics(ToQFont(form.Edit1->Font())).height() + 8);
+    form.Edit1->SetText(QStringLiteral("0123 56"));
+    QCOMPARE(box->displayText(), QStringLiteral("#######"));
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("0123 56"));
+
+    const QString pasted(1 << 20, QLatin1Char('7'));
+    form.Edit2->SetText(pasted);
+    QCOMPARE(form.Edit2->Text().size(), pasted.size());
+    // A text wider than the box shows from its start.
+    QCOMPARE(static_cast<QLineEdit *>(form.Edit2->Widget())->cursorPosition(), 0);
+
+    form.Edit2->SetText(QStringLiteral("12:") + QChar(0) + QStringLiteral("30"));
+    QCOMPARE(form.Edit2->Text(), QStringLiteral("12:"));
+}
+
+void tst_Components::editSelectsAllUnlessClicked()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->SetText(QStringLiteral("typed"));
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+
+    form.Edit1->Widget()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->selectedText(), QStringLiteral("typed"));
+
+    form.Edit2->Widget()->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(box->hasFocus());
+    QVERIFY(box->selectedText().isEmpty());
+}
+
+// Image1 comes before Label1: the label's black rectangle and white text lie over
+// the red picture; the edit box lies above both, whatever the order.
+void tst_Components::stackingFollowsCreationOrder()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Image1: TImage\n    Width = 40\n    Height = 30\n"
+                                 "    Picture = 'red.bmp'\n  end\n"
+                                 "  object Label1: TLabel\n    Left = 20\n    Caption = 'label'\n"
+                                 "    Font.Color = clWhite\n  end\n"
+                                 "  object Edit1: TEdit\n    Left = 30\n    Top = 20\n  end\n"
+                                 "end\n");
+    form.Handle()->resize(300, 200);
+    QCOMPARE(ShownPixel(form, {5, 5}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {21, 1}), QColor(Qt::black));
+    QCOMPARE(ShownPixel(form, {35, 25}), QColor(Qt::white)); // the edit box's own background
+}
+
+void tst_Components::imageShowsItsPictureUnscaledAndClipped()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Image1: TImage\n    Left = -10\n    Top = 5\n"
+                                 "    Width = 60\n    Height = 20\n    Picture = 'red.bmp'\n"
+                                 "  end\nend\n");
+    form.Handle()->resize(300, 200);
+    QCOMPARE(ShownPixel(form, {0, 5}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {29, 24}), QColor(Qt::red));
+    QCOMPARE(ShownPixel(form, {30, 10}), QColor(Qt::black)); // past the picture's 40 columns
+    QCOMPARE(ShownPixel(form, {10, 25}), QColor(Qt::black)); // below the box's 20 rows
+    QCOMPARE(ShownPixel(form, {10, 4}), QColor(Qt::black));
+}
+
+void tst_Components::tabOrderAndFirstFocus()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    QTRY_VERIFY(form.Edit2->Focused());
+
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (TWinControl *control :
+             {(TWinControl *)form.Edit1, (TWinControl *)form.Button1, (TWinControl *)form.Edit2})
+            if (control->Focused())
+                visited << control->Name();
+    }
+    QCOMPARE(visited, QStringList({"Edit1", "Button1", "Edit2"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(form.Button1->Focused());
+}
+
+void tst_Components::scalingForTheScreen_data()
+{
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("fontHeight");
+    // The window font, -11 at 96 dpi, is -17 at 144 dpi (16.5 rounded away from zero), whose
+    // Liberation Sans line is 19 pixels: everything grows by 19/13. At 72 dpi it is -8, with
+    // a line of 9. So 80,40 130×26 becomes 117,58 190×38 (116.92, 58.46, 190, 38 rounded)
+    // and 55,28 90×18 (55.38, 27.69, 90, 18).
+    QTest::newRow("as designed") << 96 << QRect(80, 40, 130, 26) << -13;
+    QTest::newRow("larger") << 144 << QRect(117, 58, 190, 38) << -19;
+    QTest::newRow("smaller") << 72 << QRect(55, 28, 90, 18) << -9;
+}
+
+void tst_Components::scalingForTheScreen()
+{
+    QFETCH(int, pixelsPerInch);
+    QFETCH(QRect, bounds);
+    QFETCH(int, fontHeight);
+    TestApplication test;
+    test.screen.pixelsPerInch = pixelsPerInch;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  Width = 400\n  Height = 300\n  PixelsPerInch = 96\n"
+                                 "  TextHeight = 13\n  Font.Name = 'MS Sans Serif'\n"
+                                 "  Font.Height = -11\n  object Edit1: TEdit\n    Left = 80\n"
+                                 "    Top = 40\n    Width = 130\n    AutoSize = False\n"
+                                 "    Height = 26\n    Font.Height = -13\n  end\nend\n");
+    QCOMPARE(form.Edit1->BoundsRect(), bounds);
+    QCOMPARE(form.Edit1->Font().Height(), fontHeight);
+    QCOMPARE(QSize(form.Width(), form.Height()), QSize(400, 300));
+}
+
+void tst_Components::writingTheSameValueRepaintsNothing()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Handle()));
+    PaintCounter counter(form.Handle()->ClientWidget());
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    counter.painted = QRegion();
+
+    form.Label1->Font().SetColor(clWhite);
+    form.Image1->SetVisible(true);
+    form.Edit1->SetText(form.Edit1->Text());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    // Several writes of one handler are painted together, and only where they changed.
+    form.Label1->Font().SetColor(clRed);
+    form.Label1->Font().SetColor(clBlue);
+    form.Image1->SetVisible(false);
+    QCOMPARE(counter.paints, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(counter.painted.boundingRect(),
+             form.Label1->BoundsRect().united(form.Image1->BoundsRect()));
+}
+
+void tst_Components::buttonPressedByClickSpaceAndEnter()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    int clicks = 0;
+    form.onClick = [&] {
+        ++clicks;
+    };
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    QWidget *button = form.Button1->Widget();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY(form.Button1->Focused());
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks, 4);
+    // Enter in an edit box presses nothing.
+    QTest::keyClick(form.Edit1->Widget(), Qt::Key_Return);
+    QCOMPARE(clicks, 4);
+
+    form.onClick = [] {
+        throw Exception(QStringLiteral("click failed"));
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(test.boxes.shown.size(), 1);
+    QCOMPARE(test.boxes.shown[0].text, QStringLiteral("click failed."));
+}
+
+void tst_Components::timerTicksUnderTheGuardUntilDestroyed()
+{
+    TestApplication test;
+    auto *form = new TTestForm(&test.application);
+    int ticks = 0;
+    form->onTimer = [&] {
+        if (++ticks == 2)
+            throw Exception(QStringLiteral("tick failed"));
+    };
+    form->Create();
+    QCOMPARE(test.timers.Running(), 1);
+    QCOMPARE(test.timers.All().begin()->second.interval, 1000);
+    for (int i = 0; i < 3; ++i)
+        test.timers.FireAll();
+    QCOMPARE(ticks, 3);
+    QCOMPARE(test.boxes.shown.size(), 1);
+    delete form;
+    QCOMPARE(test.timers.Running(), 0);
+}
+
+QTEST_MAIN(tst_Components)
+#include "tst_Components.moc"

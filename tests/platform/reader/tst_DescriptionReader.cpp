@@ -1,0 +1,146 @@
+#include "FakeServices.h"
+#include "TestForm.h"
+#include "reader/DescriptionReader.h"
+
+#include <QtTest>
+
+class tst_DescriptionReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createsComponentsInOrder();
+    void failures_data();
+    void failures();
+    void refusedTimerNamesItsBinding();
+    void createCallsOnCreateAfterReading();
+    void failingOnCreateIsReportedAndCreationGoesOn();
+};
+
+void tst_DescriptionReader::createsComponentsInOrder()
+{
+    TestApplication test;
+    TTestForm *form = nullptr;
+    test.application.CreateForm(form);
+
+    QStringList order;
+    for (TComponent *component : form->Components())
+        order << component->Name() + QLatin1Char(':') + component->ClassName();
+    QCOMPARE(order, QStringList({"Image1:TImage", "Label1:TLabel", "Edit1:TEdit", "Button1:TButton",
+                                 "Edit2:TEdit", "Timer1:TTimer"}));
+    QCOMPARE(form->Name(), QStringLiteral("TestForm"));
+    QCOMPARE(form->Label1->Caption(), QStringLiteral("Over the picture"));
+    QCOMPARE(form->Label1->Font().Height(), -16);
+    QCOMPARE(form->Label1->Font().Color(), clWhite);
+    QCOMPARE(form->Image1->Picture().Size(), QSize(40, 30));
+    QCOMPARE(QRect(form->Left(), form->Top(), form->Width(), form->Height()),
+             QRect(10, 20, 400, 300));
+    QVERIFY(!form->Visible());
+    QCOMPARE(test.application.MainForm(), form);
+}
+
+void tst_DescriptionReader::failures_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("message");
+    const QString head = QStringLiteral("object TestForm: TTestForm\n");
+    QTest::newRow("unknown property")
+        << head + "  object Label1: TLabel\n    Colour = clRed\n  end\nend\n"
+        << "Erreur lors de la lecture de Label1.Colour: La propriété Colour n'existe pas";
+    QTest::newRow("value of the wrong kind")
+        << head + "  object Label1: TLabel\n    Left = 'ten'\n  end\nend\n"
+        << "Erreur lors de la lecture de Label1.Left: Valeur de propriété incorrecte";
+    QTest::newRow("unknown colour") << head + "  Color = clPink\nend\n"
+                                    << "Erreur lors de la lecture de TestForm.Color: Valeur de "
+                                       "propriété incorrecte";
+    QTest::newRow("unknown handler")
+        << head + "  object Button1: TButton\n    OnClick = Nowhere\n  end\nend\n"
+        << "Erreur lors de la lecture de Button1.OnClick: La méthode Nowhere n'existe pas";
+    QTest::newRow("missing picture")
+        << head + "  object Image1: TImage\n    Picture = 'none.png'\n  end\nend\n"
+        << "Erreur lors de la lecture de Image1.Picture: Ressource none.png introuvable";
+    QTest::newRow("not a picture")
+        << head + "  object Image1: TImage\n    Picture = 'forms/TTESTFORM.form'\n  end\nend\n"
+        << "Erreur lors de la lecture de Image1.Picture: Image forms/TTESTFORM.form illisible";
+    QTest::newRow("unknown class") << head + "  object Panel1: TPanel\n  end\nend\n"
+                                   << "Classe TPanel non trouvée";
+    QTest::newRow("field of another class") << head + "  object Label1: TEdit\n  end\nend\n"
+                                            << "Le champ Label1 n'est pas de la classe TEdit";
+    QTest::newRow("two of one name")
+        << head + "  object Label9: TLabel\n  end\n  object Label9: TLabel\n  end\nend\n"
+        << "Un composant nommé Label9 existe déjà";
+    QTest::newRow("another form's description") << "object Form1: TForm1\nend\n"
+                                                << "Classe TForm1 non trouvée";
+    QTest::newRow("unterminated text") << head + "  Caption = 'open\nend\n"
+                                       << "Ligne 2 : chaîne non terminée";
+    QTest::newRow("missing end") << head + "  object Label1: TLabel\n  end\n"
+                                 << "Ligne 4 : « end » manquant";
+    QTest::newRow("missing equals sign") << head + "  Left 5\nend\n"
+                                         << "Ligne 2 : « = » attendu";
+}
+
+void tst_DescriptionReader::failures()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, message);
+    TestApplication test;
+    TTestForm form(&test.application);
+    try {
+        ReadDescription(form, description);
+        QFAIL("no failure");
+    } catch (const Exception &failure) {
+        QCOMPARE(failure.ClassName(), QStringLiteral("EReadError"));
+        QCOMPARE(failure.Message(), message);
+    }
+}
+
+// A timer starts the moment its OnTimer binding is read, so a refusing system
+// fails the read there, and the form's reference is emptied again.
+void tst_DescriptionReader::refusedTimerNamesItsBinding()
+{
+    TestApplication test;
+    test.timers.refuse = true;
+    TTestForm *form = nullptr;
+    try {
+        test.application.CreateForm(form);
+        QFAIL("no failure");
+    } catch (const Exception &failure) {
+        QCOMPARE(failure.ClassName(), QStringLiteral("EReadError"));
+        QCOMPARE(failure.Message(), QStringLiteral("Erreur lors de la lecture de Timer1.OnTimer: "
+                                                   "Pas assez de timers disponibles"));
+    }
+    QVERIFY(!form);
+    QVERIFY(!test.application.MainForm());
+}
+
+void tst_DescriptionReader::createCallsOnCreateAfterReading()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    bool timerRunning = false;
+    QString caption;
+    form.onCreate = [&] {
+        timerRunning = test.timers.Running() == 1;
+        caption = form.Button1->Caption();
+    };
+    form.Create();
+    QVERIFY(timerRunning);
+    QCOMPARE(caption, QStringLiteral("Press"));
+}
+
+void tst_DescriptionReader::failingOnCreateIsReportedAndCreationGoesOn()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.onCreate = [] {
+        throw Exception(QStringLiteral("no shape"));
+    };
+    form.Create();
+    QCOMPARE(test.boxes.shown.size(), 1);
+    QCOMPARE(test.boxes.shown[0].text, QStringLiteral("no shape."));
+    QCOMPARE(test.timers.Running(), 1);
+    QVERIFY(form.Edit2);
+}
+
+QTEST_MAIN(tst_DescriptionReader)
+#include "tst_DescriptionReader.moc"
