@@ -1,4 +1,5 @@
 #include "PasswordDigest.h"
+#include "texts/PlatformTexts.h"
 
 #include "components/Exception.h"
 
@@ -68,7 +69,7 @@ void InitSodium()
     // process; its answer is kept from the first call.
     static const bool ready = sodium_init() >= 0;
     if (!ready)
-        throw Exception(QStringLiteral("La bibliothèque libsodium n'a pas pu être initialisée"));
+        throw Exception(PlatformTexts::SodiumUnavailable());
 }
 
 QByteArray Make(QByteArrayView password, Cost cost)
@@ -78,7 +79,7 @@ QByteArray Make(QByteArrayView password, Cost cost)
     const int made =
         crypto_pwhash_str(digest, password.data(), password.size(), cost.opslimit, cost.memlimit);
     if (made != 0)
-        throw Exception(QStringLiteral("Pas assez de mémoire pour calculer l'empreinte"));
+        throw Exception(PlatformTexts::NoMemoryToMakeDigest());
     return QByteArray(digest);
 }
 
@@ -107,7 +108,7 @@ bool Verify(const QByteArray &digest, QByteArrayView password)
             reinterpret_cast<unsigned char *>(hash.data()), hash.size(), password.data(),
             password.size(), reinterpret_cast<const unsigned char *>(parts->salt.constData()),
             parts->cost.opslimit, parts->cost.memlimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw Exception(QStringLiteral("Pas assez de mémoire pour vérifier le mot de passe"));
+        throw Exception(PlatformTexts::NoMemoryToVerify());
     const bool same = sodium_memcmp(hash.constData(), parts->hash.constData(), hash.size()) == 0;
     sodium_memzero(hash.data(), hash.size());
     return same;

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "Messages.h"
 #include "components/Exception.h"
 #include "components/Form.h"
 #include "qt/ApplicationEvents.h"
@@ -8,6 +7,7 @@
 #include "regional/LocaleRegionalItems.h"
 #include "services/MessageBoxes.h"
 #include "services/ScreenMetrics.h"
+#include "texts/PlatformTexts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -85,8 +85,9 @@ void TApplication::ShowException(const Exception &failure)
 
 int TApplication::ReportFatal(const Exception &failure)
 {
-    QString text = Messages::FatalStartup(failure.ClassName(), programName, failure.RaiseOffset()) +
-                   QLatin1Char('\n') + failure.Message();
+    QString text =
+        PlatformTexts::FatalStartup(failure.ClassName(), programName, failure.RaiseOffset()) +
+        QLatin1Char('\n') + failure.Message();
     // Not ErrorReportText's rule: this report adds its period after anything but a period,
     // a blank or a ")" included.
     if (!failure.Message().isEmpty() && !failure.Message().endsWith(QLatin1Char('.')))
@@ -95,7 +96,7 @@ int TApplication::ReportFatal(const Exception &failure)
     // The program is ending: the windows made so far go first, and their timers with them,
     // so that no tick runs, or opens a report over this one, while it is shown.
     Shutdown();
-    services.boxes->Fatal(Messages::ApplicationErrorCaption(), text);
+    services.boxes->Fatal(PlatformTexts::ApplicationErrorCaption(), text);
     return 1;
 }
 

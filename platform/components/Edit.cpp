@@ -1,11 +1,11 @@
 #include "Edit.h"
 
 #include "Exception.h"
-#include "application/Messages.h"
 #include "qt/ColorMapping.h"
 #include "qt/EditWidget.h"
 #include "qt/FontMapping.h"
 #include "reader/DescriptionValue.h"
+#include "texts/PlatformTexts.h"
 
 #include <QFontMetrics>
 
@@ -48,7 +48,7 @@ bool TEdit::ReadProperty(const QString &property, const DescriptionValue &value,
     } else if (property == QLatin1String("PasswordChar")) {
         const QString mask = value.AsText();
         if (mask.size() > 1)
-            throw Exception(Messages::InvalidPropertyValue());
+            throw Exception(PlatformTexts::InvalidPropertyValue());
         SetPasswordChar(mask.isEmpty() ? QChar() : mask.at(0));
     } else if (property == QLatin1String("AutoSize")) {
         autoSize = value.AsBoolean();

@@ -1,7 +1,7 @@
 #include "Picture.h"
 
 #include "Exception.h"
-#include "application/Messages.h"
+#include "texts/PlatformTexts.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -13,7 +13,7 @@ void TPicture::LoadFromBytes(const QByteArray &data, const QString &name)
     QImageReader reader(&buffer);
     const QSize pictureSize = reader.size();
     if (!reader.canRead() || !pictureSize.isValid())
-        throw Exception(Messages::PictureUnreadable(name));
+        throw Exception(PlatformTexts::PictureUnreadable(name));
     bytes = data;
     size = pictureSize;
     decoded = QImage();

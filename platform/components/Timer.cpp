@@ -2,10 +2,10 @@
 
 #include "Exception.h"
 #include "application/Application.h"
-#include "application/Messages.h"
 #include "reader/DescriptionValue.h"
 #include "reader/ReadContext.h"
 #include "services/SystemTimers.h"
+#include "texts/PlatformTexts.h"
 
 TTimer::~TTimer()
 {
@@ -61,7 +61,7 @@ void TTimer::UpdateTimer()
         return;
     systemTimer = Application->Timers().Start(interval, [this] { Expired(); });
     if (!systemTimer)
-        throw EOutOfResources(Messages::NotEnoughTimers());
+        throw EOutOfResources(PlatformTexts::NotEnoughTimers());
 }
 
 void TTimer::Expired()

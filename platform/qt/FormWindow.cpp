@@ -1,4 +1,5 @@
 #include "FormWindow.h"
+#include "texts/PlatformTexts.h"
 
 #include "Bevel.h"
 #include "FormSurface.h"
@@ -133,24 +134,24 @@ void FormWindow::BuildSystemMenu()
 {
     if (!systemMenu) {
         systemMenu = new QMenu(this);
-        systemMenu->addAction(QStringLiteral("&Restaurer"), this, [this] {
+        systemMenu->addAction(PlatformTexts::MenuRestore(), this, [this] {
             if (isMinimized())
                 showNormal();
             else if (maximized)
                 ToggleMaximized();
         });
-        systemMenu->addAction(QStringLiteral("&Déplacer"), this,
+        systemMenu->addAction(PlatformTexts::MenuMove(), this,
                               [this] { BeginKeyboardTracking(Drag::Move); });
-        systemMenu->addAction(QStringLiteral("&Taille"), this,
+        systemMenu->addAction(PlatformTexts::MenuSize(), this,
                               [this] { BeginKeyboardTracking(Drag::Size); });
-        systemMenu->addAction(QStringLiteral("R&éduire"), this, [this] { Minimize(); });
-        systemMenu->addAction(QStringLiteral("&Agrandir"), this, [this] {
+        systemMenu->addAction(PlatformTexts::MenuMinimize(), this, [this] { Minimize(); });
+        systemMenu->addAction(PlatformTexts::MenuMaximize(), this, [this] {
             if (!maximized)
                 ToggleMaximized();
         });
         systemMenu->addSeparator();
         QAction *close =
-            systemMenu->addAction(QStringLiteral("&Fermer"), this, [this] { RequestClose(); });
+            systemMenu->addAction(PlatformTexts::MenuClose(), this, [this] { RequestClose(); });
         close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
         close->setShortcutContext(Qt::WidgetShortcut);
     }

@@ -1,7 +1,7 @@
 #include "Description.h"
 
-#include "application/Messages.h"
 #include "components/Exception.h"
+#include "texts/PlatformTexts.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ public:
         auto root = Object();
         SkipBlank();
         if (!AtEnd())
-            Fail(QStringLiteral("texte après la fin de la description"));
+            Fail(PlatformTexts::TextAfterEnd());
         return root;
     }
 
@@ -26,7 +26,7 @@ private:
         auto object = std::make_unique<DescriptionObject>();
         object->line = line;
         if (Word() != QLatin1String("object"))
-            Fail(QStringLiteral("« object » attendu"));
+            Fail(PlatformTexts::ObjectExpected());
         SkipSpaces();
         object->name = Word();
         SkipSpaces();
@@ -34,12 +34,12 @@ private:
         SkipSpaces();
         object->className = Word();
         if (object->name.isEmpty() || object->className.isEmpty())
-            Fail(QStringLiteral("nom ou classe manquant"));
+            Fail(PlatformTexts::NameOrClassMissing());
         EndOfLine();
         for (;;) {
             SkipBlank();
             if (AtEnd())
-                Fail(QStringLiteral("« end » manquant"));
+                Fail(PlatformTexts::EndMissing());
             const int start = pos;
             const QString word = Word();
             if (word == QLatin1String("end")) {
@@ -58,7 +58,7 @@ private:
     DescriptionProperty Property(const QString &name)
     {
         if (name.isEmpty())
-            Fail(QStringLiteral("nom de propriété attendu"));
+            Fail(PlatformTexts::PropertyNameExpected());
         DescriptionProperty property{name, DescriptionValue::Integer(0), line};
         SkipSpaces();
         Expect(QLatin1Char('='));
@@ -79,7 +79,7 @@ private:
             return DescriptionValue::Integer(Number());
         const QString name = Word();
         if (name.isEmpty())
-            Fail(QStringLiteral("valeur attendue"));
+            Fail(PlatformTexts::ValueExpected());
         return DescriptionValue::Name(name);
     }
 
@@ -89,7 +89,7 @@ private:
         ++pos;
         for (;;) {
             if (AtEnd() || Peek() == QLatin1Char('\n'))
-                Fail(QStringLiteral("chaîne non terminée"));
+                Fail(PlatformTexts::UnterminatedString());
             const QChar c = text.at(pos++);
             if (c != QLatin1Char('\''))
                 result += c;
@@ -116,7 +116,7 @@ private:
             }
             const QString name = Word();
             if (name.isEmpty())
-                Fail(QStringLiteral("ensemble mal formé"));
+                Fail(PlatformTexts::MalformedSet());
             names << name;
         }
     }
@@ -131,7 +131,7 @@ private:
         bool ok = false;
         const int value = text.mid(start, pos - start).toInt(&ok);
         if (!ok)
-            Fail(QStringLiteral("nombre incorrect"));
+            Fail(PlatformTexts::BadNumber());
         return value;
     }
 
@@ -147,7 +147,7 @@ private:
     void Expect(QChar c)
     {
         if (Peek() != c)
-            Fail(QStringLiteral("« %1 » attendu").arg(c));
+            Fail(PlatformTexts::CharacterExpected(c));
         ++pos;
     }
 
@@ -155,7 +155,7 @@ private:
     {
         SkipSpaces();
         if (!AtEnd() && Peek() != QLatin1Char('\n'))
-            Fail(QStringLiteral("fin de ligne attendue"));
+            Fail(PlatformTexts::EndOfLineExpected());
     }
 
     void SkipSpaces()
@@ -187,7 +187,7 @@ private:
 
     [[noreturn]] void Fail(const QString &what) const
     {
-        throw EReadError(Messages::DescriptionSyntax(line, what));
+        throw EReadError(PlatformTexts::DescriptionSyntax(line, what));
     }
 
     const QString &text;

@@ -3,10 +3,10 @@
 #include "ComponentClasses.h"
 #include "Description.h"
 #include "ReadContext.h"
-#include "application/Messages.h"
 #include "components/Exception.h"
 #include "components/Form.h"
 #include "components/FormInternals.h"
+#include "texts/PlatformTexts.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ public:
     {
         TNotifyEvent handler = FormInternals::PublishedHandler(form, name);
         if (!handler)
-            throw Exception(Messages::UnknownMethod(name));
+            throw Exception(PlatformTexts::UnknownMethod(name));
         return handler;
     }
 
@@ -30,7 +30,7 @@ public:
     {
         QFile resource(QStringLiteral(":/") + file);
         if (!resource.open(QIODevice::ReadOnly))
-            throw Exception(Messages::DescriptionMissing(file));
+            throw Exception(PlatformTexts::DescriptionMissing(file));
         return resource.readAll();
     }
 
@@ -43,9 +43,10 @@ void ReadProperty(TComponent &target, const DescriptionProperty &property,
 {
     try {
         if (!target.ReadProperty(property.name, property.value, context))
-            throw Exception(Messages::UnknownProperty(property.name));
+            throw Exception(PlatformTexts::UnknownProperty(property.name));
     } catch (const Exception &failure) {
-        throw EReadError(Messages::ErrorReading(target.Name(), property.name, failure.Message()));
+        throw EReadError(
+            PlatformTexts::ErrorReading(target.Name(), property.name, failure.Message()));
     }
 }
 
@@ -56,13 +57,13 @@ void ReadChild(TForm &form, const DescriptionObject &child, const ReadContext &c
 {
     for (const TComponent *existing : form.Components())
         if (existing->Name() == child.name)
-            throw EReadError(Messages::DuplicateName(child.name));
+            throw EReadError(PlatformTexts::DuplicateName(child.name));
     TComponent *component = CreateComponent(child.className, &form);
     if (!component)
-        throw EReadError(Messages::UnknownClass(child.className));
+        throw EReadError(PlatformTexts::UnknownClass(child.className));
     component->SetName(child.name);
     if (!FormInternals::BindField(form, child.name, component))
-        throw EReadError(Messages::FieldTypeMismatch(child.name, child.className));
+        throw EReadError(PlatformTexts::FieldTypeMismatch(child.name, child.className));
     ReadObject(form, *component, child, context);
 }
 
@@ -76,8 +77,8 @@ void ReadObject(TForm &form, TComponent &target, const DescriptionObject &object
         }
         const auto &child = *std::get<std::unique_ptr<DescriptionObject>>(item);
         if (&target != &form)
-            throw EReadError(Messages::ErrorReading(target.Name(), child.name,
-                                                    Messages::UnknownClass(child.className)));
+            throw EReadError(PlatformTexts::ErrorReading(
+                target.Name(), child.name, PlatformTexts::UnknownClass(child.className)));
         ReadChild(form, child, context);
     }
 }
@@ -93,7 +94,7 @@ void ReadDescription(TForm &form)
 {
     QFile resource(DescriptionResource(form.ClassName()));
     if (!resource.open(QIODevice::ReadOnly))
-        throw EReadError(Messages::DescriptionMissing(form.ClassName().toUpper()));
+        throw EReadError(PlatformTexts::DescriptionMissing(form.ClassName().toUpper()));
     ReadDescription(form, QString::fromUtf8(resource.readAll()));
 }
 
@@ -101,7 +102,7 @@ void ReadDescription(TForm &form, const QString &text)
 {
     const auto root = ParseDescription(text);
     if (root->className != form.ClassName())
-        throw EReadError(Messages::UnknownClass(root->className));
+        throw EReadError(PlatformTexts::UnknownClass(root->className));
     form.SetName(root->name);
     const FormReadContext context(form);
     ReadObject(form, form, *root, context);

@@ -1,7 +1,7 @@
 #include "DescriptionValue.h"
 
-#include "application/Messages.h"
 #include "components/Exception.h"
+#include "texts/PlatformTexts.h"
 
 DescriptionValue::DescriptionValue(Kind kind, int integer, const QString &text,
                                    const QStringList &names)
@@ -28,28 +28,28 @@ DescriptionValue DescriptionValue::Set(const QStringList &value)
 int DescriptionValue::AsInteger() const
 {
     if (kind != Kind::Integer)
-        throw Exception(Messages::InvalidPropertyValue());
+        throw Exception(PlatformTexts::InvalidPropertyValue());
     return integer;
 }
 
 const QString &DescriptionValue::AsText() const
 {
     if (kind != Kind::Text)
-        throw Exception(Messages::InvalidPropertyValue());
+        throw Exception(PlatformTexts::InvalidPropertyValue());
     return text;
 }
 
 const QString &DescriptionValue::AsName() const
 {
     if (kind != Kind::Name)
-        throw Exception(Messages::InvalidPropertyValue());
+        throw Exception(PlatformTexts::InvalidPropertyValue());
     return text;
 }
 
 const QStringList &DescriptionValue::AsSet() const
 {
     if (kind != Kind::Set)
-        throw Exception(Messages::InvalidPropertyValue());
+        throw Exception(PlatformTexts::InvalidPropertyValue());
     return names;
 }
 
@@ -59,5 +59,5 @@ bool DescriptionValue::AsBoolean() const
         return true;
     if (kind == Kind::Name && text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    throw Exception(Messages::InvalidPropertyValue());
+    throw Exception(PlatformTexts::InvalidPropertyValue());
 }

@@ -1,16 +1,16 @@
 #include "PropertyValues.h"
 
 #include "DescriptionValue.h"
-#include "application/Messages.h"
 #include "components/Exception.h"
 #include "components/Font.h"
 #include "components/Form.h"
+#include "texts/PlatformTexts.h"
 
 namespace {
 
 [[noreturn]] void InvalidValue()
 {
-    throw Exception(Messages::InvalidPropertyValue());
+    throw Exception(PlatformTexts::InvalidPropertyValue());
 }
 
 int ReadCharset(const DescriptionValue &value)

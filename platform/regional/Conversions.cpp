@@ -1,4 +1,5 @@
 #include "Conversions.h"
+#include "texts/PlatformTexts.h"
 
 #include "components/Exception.h"
 
@@ -80,6 +81,6 @@ int StrToInt(const QString &text)
 {
     const std::optional<int> value = ParseInteger(text);
     if (!value)
-        throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+        throw EConvertError(PlatformTexts::NotAnInteger(text));
     return *value;
 }

@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "PlatformTexts.h"
 
-namespace Messages {
+namespace PlatformTexts {
 
 QString InvalidPropertyValue()
 {
@@ -71,4 +71,109 @@ QString FatalStartup(const QString &className, const QString &module, quintptr o
            QStringLiteral(" à ") + address + QLatin1Char('.');
 }
 
-} // namespace Messages
+QString NotAnInteger(const QString &text)
+{
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text);
+}
+
+QString TextAfterEnd()
+{
+    return QStringLiteral("texte après la fin de la description");
+}
+
+QString ObjectExpected()
+{
+    return QStringLiteral("« object » attendu");
+}
+
+QString NameOrClassMissing()
+{
+    return QStringLiteral("nom ou classe manquant");
+}
+
+QString EndMissing()
+{
+    return QStringLiteral("« end » manquant");
+}
+
+QString PropertyNameExpected()
+{
+    return QStringLiteral("nom de propriété attendu");
+}
+
+QString ValueExpected()
+{
+    return QStringLiteral("valeur attendue");
+}
+
+QString UnterminatedString()
+{
+    return QStringLiteral("chaîne non terminée");
+}
+
+QString MalformedSet()
+{
+    return QStringLiteral("ensemble mal formé");
+}
+
+QString BadNumber()
+{
+    return QStringLiteral("nombre incorrect");
+}
+
+QString CharacterExpected(QChar expected)
+{
+    return QStringLiteral("« %1 » attendu").arg(expected);
+}
+
+QString EndOfLineExpected()
+{
+    return QStringLiteral("fin de ligne attendue");
+}
+
+QString SodiumUnavailable()
+{
+    return QStringLiteral("La bibliothèque libsodium n'a pas pu être initialisée");
+}
+
+QString NoMemoryToMakeDigest()
+{
+    return QStringLiteral("Pas assez de mémoire pour calculer l'empreinte");
+}
+
+QString NoMemoryToVerify()
+{
+    return QStringLiteral("Pas assez de mémoire pour vérifier le mot de passe");
+}
+
+QString MenuRestore()
+{
+    return QStringLiteral("&Restaurer");
+}
+
+QString MenuMove()
+{
+    return QStringLiteral("&Déplacer");
+}
+
+QString MenuSize()
+{
+    return QStringLiteral("&Taille");
+}
+
+QString MenuMinimize()
+{
+    return QStringLiteral("R&éduire");
+}
+
+QString MenuMaximize()
+{
+    return QStringLiteral("&Agrandir");
+}
+
+QString MenuClose()
+{
+    return QStringLiteral("&Fermer");
+}
+
+} // namespace PlatformTexts
