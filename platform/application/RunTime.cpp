@@ -19,6 +19,7 @@ void UseClassicLook()
 
 TRunTime::TRunTime(int &argc, char **argv) : qt(argc, argv)
 {
+    display.Opened();
     UseClassicLook();
     application =
         std::make_unique<TApplication>(QCoreApplication::applicationFilePath(),

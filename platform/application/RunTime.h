@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/DisplayConnection.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSystemTimers.h"
 #include "qt/TerminationSignals.h"
@@ -24,6 +25,7 @@ public:
 private:
     // First, so that a signal ends the program even while Qt connects to the display.
     TerminationSignals terminationSignals;
+    DisplayConnection display;
     QApplication qt;
     SystemClock clock;
     QtSystemTimers timers;

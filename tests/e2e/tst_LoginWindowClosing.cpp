@@ -1,39 +1,13 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
+#include "SilentSocket.h"
 #include "Timeouts.h"
 
-#include <QDir>
-#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <unistd.h>
-
-namespace {
-
-// A display that takes the program's connection and never answers it, so that the program
-// stays inside Qt's start-up, before its window or its message loop exist. None on failure.
-struct SilentDisplay
-{
-    QLocalServer socket;
-    int number = -1;
-
-    bool Listen()
-    {
-        QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));
-        for (int candidate = 500 + getpid() % 400; candidate < 1000; ++candidate) {
-            const QString path = QStringLiteral("/tmp/.X11-unix/X%1").arg(candidate);
-            if (!QFile::exists(path) && socket.listen(path)) {
-                number = candidate;
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 class tst_LoginWindowClosing : public QObject
 {
@@ -113,19 +87,19 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
 {
     QFETCH(int, signal);
-    SilentDisplay display;
-    QVERIFY2(display.Listen(), "no socket for a silent display");
+    SilentSocket display;
+    const QString displayName = display.ListenAsXDisplay();
+    QVERIFY2(!displayName.isEmpty(), "no socket for a silent display");
     QTemporaryDir config;
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display.number));
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(display.socket.waitForNewConnection(int(Timeouts::Start.count())),
-             "Project1 did not connect to the display");
+    QVERIFY2(display.WaitForClient(Timeouts::Start), "Project1 did not connect to the display");
 
     ::kill(pid_t(program.processId()), signal);
     QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())),

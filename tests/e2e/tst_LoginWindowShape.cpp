@@ -1,7 +1,9 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
+#include "SilentSocket.h"
 #include "Timeouts.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -26,16 +28,38 @@ class tst_LoginWindowShape : public QObject
     Q_OBJECT
 
 private slots:
-    void opensInPlaceCutToEllipse_data() { AddWindowManagerRows(); }
+    void opensInPlaceCutToEllipse_data();
     void opensInPlaceCutToEllipse();
     void cutCornerTakesNoClick_data() { AddWindowManagerRows(); }
     void cutCornerTakesNoClick();
 };
 
+void tst_LoginWindowShape::opensInPlaceCutToEllipse_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<bool>("waylandSession");
+    QTest::newRow("bare X server") << false << false;
+    QTest::newRow("openbox") << true << false;
+    // A Wayland display that the program could reach, in a Wayland session, with no Qt
+    // platform chosen: the window still needs X11, which is there as well.
+    QTest::newRow("Wayland session") << false << true;
+}
+
 void tst_LoginWindowShape::opensInPlaceCutToEllipse()
 {
     QFETCH(bool, windowManager);
-    LoginSession session(windowManager);
+    QFETCH(bool, waylandSession);
+    QTemporaryDir folder;
+    SilentSocket wayland;
+    RunningProgram::Options options;
+    if (waylandSession) {
+        const QString display = wayland.ListenInFolder(folder.path());
+        QVERIFY2(!display.isEmpty(), "no socket for a Wayland display");
+        options.environment = {{QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")},
+                               {QStringLiteral("WAYLAND_DISPLAY"), display},
+                               {QStringLiteral("QT_QPA_PLATFORM"), QString()}};
+    }
+    LoginSession session(windowManager, options);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     const auto geometry = session.input.WindowGeometry(session.program.WindowId());

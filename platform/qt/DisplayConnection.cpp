@@ -1,0 +1,68 @@
+#include "DisplayConnection.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// What Qt said while it connected, held back until it is known whether it connected.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+
+QByteArray Named(const char *variable)
+{
+    const QByteArray value = qgetenv(variable);
+    return value.isEmpty() ? QByteArray("none (") + variable + " is not set)" : '"' + value + '"';
+}
+
+// Qt's platform plugins tell their failures to connect in warnings, then end the process
+// with a fatal message and a core. The one line below says the same, and names the displays
+// that were tried; the warnings are dropped with the rest of what Qt said meanwhile.
+void WhileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "Project1: no display could be opened; X11 display %s, Wayland "
+                     "display %s\n",
+                     Named("DISPLAY").constData(), Named("WAYLAND_DISPLAY").constData());
+        _exit(1);
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, message});
+}
+
+} // namespace
+
+DisplayConnection::DisplayConnection()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    previousHandler = qInstallMessageHandler(WhileConnecting);
+}
+
+void DisplayConnection::Opened()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        if (previousHandler)
+            previousHandler(message.type, context, message.text);
+        else
+            qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
+}
