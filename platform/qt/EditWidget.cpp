@@ -1,9 +1,17 @@
 #include "EditWidget.h"
 
+#include "texts/PlatformTexts.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyle>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -27,6 +35,12 @@ public:
 private:
     QChar mask;
 };
+
+QString FirstLine(const QString &text)
+{
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    return lineBreak < 0 ? text : text.left(lineBreak);
+}
 
 } // namespace
 
@@ -63,4 +77,87 @@ void EditWidget::focusInEvent(QFocusEvent *event)
     // A click places the cursor; any other way in selects the whole text.
     if (event->reason() != Qt::MouseFocusReason)
         selectAll();
+}
+
+void EditWidget::Paste(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    if (const QClipboard *clipboard = QGuiApplication::clipboard())
+        insert(FirstLine(clipboard->text(mode)));
+}
+
+// Built here rather than taken from Qt, whose menu speaks English; each command is enabled
+// as Qt enables it.
+QMenu *EditWidget::ContextMenu()
+{
+    auto *menu = new QMenu(this);
+    const auto add = [menu](const QString &text, QKeySequence::StandardKey key, bool enabled,
+                            const std::function<void()> &command) {
+        QAction *action = menu->addAction(text, command);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    const bool selection = hasSelectedText();
+    const bool shown = echoMode() == Normal;
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    add(PlatformTexts::MenuUndo(), QKeySequence::Undo, editable && isUndoAvailable(),
+        [this] { undo(); });
+    add(PlatformTexts::MenuRedo(), QKeySequence::Redo, editable && isRedoAvailable(),
+        [this] { redo(); });
+    menu->addSeparator();
+    add(PlatformTexts::MenuCut(), QKeySequence::Cut, editable && selection && shown,
+        [this] { cut(); });
+    add(PlatformTexts::MenuCopy(), QKeySequence::Copy, selection && shown, [this] { copy(); });
+    add(PlatformTexts::MenuPaste(), QKeySequence::Paste,
+        editable && clipboard && !clipboard->text().isEmpty(), [this] { Paste(); });
+    add(PlatformTexts::MenuDelete(), QKeySequence::UnknownKey, editable && selection,
+        [this] { del(); });
+    menu->addSeparator();
+    add(PlatformTexts::MenuSelectAll(), QKeySequence::SelectAll,
+        !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+    return menu;
+}
+
+void EditWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Paste) {
+        Paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// The middle button pastes the selection, as on every X desktop; by the same rule.
+void EditWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = ContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void EditWidget::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(FirstLine(event->mimeData()->text()));
+    event->acceptProposedAction();
 }

@@ -176,4 +176,39 @@ QString MenuClose()
     return QStringLiteral("&Fermer");
 }
 
+QString MenuUndo()
+{
+    return QStringLiteral("&Annuler");
+}
+
+QString MenuRedo()
+{
+    return QStringLiteral("&Rétablir");
+}
+
+QString MenuCut()
+{
+    return QStringLiteral("Co&uper");
+}
+
+QString MenuCopy()
+{
+    return QStringLiteral("&Copier");
+}
+
+QString MenuPaste()
+{
+    return QStringLiteral("C&oller");
+}
+
+QString MenuDelete()
+{
+    return QStringLiteral("&Supprimer");
+}
+
+QString MenuSelectAll()
+{
+    return QStringLiteral("Sélectionner &tout");
+}
+
 } // namespace PlatformTexts

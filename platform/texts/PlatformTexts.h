@@ -47,4 +47,13 @@ QString MenuMinimize();
 QString MenuMaximize();
 QString MenuClose();
 
+// The context menu of an edit box.
+QString MenuUndo();
+QString MenuRedo();
+QString MenuCut();
+QString MenuCopy();
+QString MenuPaste();
+QString MenuDelete();
+QString MenuSelectAll();
+
 } // namespace PlatformTexts

@@ -7,8 +7,11 @@
 #include "qt/TextLine.h"
 #include "reader/DescriptionReader.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -44,6 +47,9 @@ private slots:
     void labelSizesItselfToItsText();
     void editBox();
     void editSelectsAllUnlessClicked();
+    void pasteTakesTheFirstLine_data();
+    void pasteTakesTheFirstLine();
+    void editMenuInThePlatformsWords();
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
     void tabOrderAndFirstFocus();
@@ -107,6 +113,65 @@ void tst_Components::editBox()
 
     form.Edit2->SetText(QStringLiteral("12:") + QChar(0) + QStringLiteral("30"));
     QCOMPARE(form.Edit2->Text(), QStringLiteral("12:"));
+}
+
+void tst_Components::pasteTakesTheFirstLine_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("expected");
+    for (const bool byMenu : {false, true}) {
+        const char *way = byMenu ? "menu" : "Ctrl+V";
+        QTest::addRow("%s, a password with its line end", way) << "0123456789\n"
+                                                               << byMenu << "ab0123456789cd";
+        QTest::addRow("%s, two lines", way) << "first\nsecond" << byMenu << "abfirstcd";
+        QTest::addRow("%s, CR LF", way) << "one\r\ntwo" << byMenu << "abonecd";
+        QTest::addRow("%s, a line break first", way) << "\nlost" << byMenu << "abcd";
+        QTest::addRow("%s, one line", way) << "text" << byMenu << "abtextcd";
+    }
+}
+
+// Pasted between "ab" and "cd".
+void tst_Components::pasteTakesTheFirstLine()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, expected);
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    form.Show();
+    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    form.Edit1->SetText(QStringLiteral("abcd"));
+    box->setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    if (byMenu) {
+        std::unique_ptr<QMenu> menu(box->ContextMenu());
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.cbegin(), actions.cend(), [](QAction *action) {
+            return action->text().startsWith(QStringLiteral("C&oller"));
+        });
+        QVERIFY(paste != actions.cend());
+        (*paste)->trigger();
+    } else {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(form.Edit1->Text(), expected);
+}
+
+void tst_Components::editMenuInThePlatformsWords()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n  end\nend\n");
+    std::unique_ptr<QMenu> menu(static_cast<EditWidget *>(form.Edit1->Widget())->ContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "&Copier", "C&oller",
+                                 "&Supprimer", "Sélectionner &tout"}));
 }
 
 void tst_Components::editSelectsAllUnlessClicked()
