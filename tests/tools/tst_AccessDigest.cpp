@@ -3,6 +3,7 @@
 #include "PseudoTerminal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -82,16 +84,20 @@ class tst_AccessDigest : public QObject
     // The tool's settings go to the temporary folder, and with no umask only the modes that
     // it asks for count. The signals keep their default action, even when the test's were
     // set to be ignored.
-    void Start(QProcess &process, const QStringList &arguments) const
+    void Start(QProcess &process, const QStringList &arguments, rlim_t addressSpace = 0) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
         environment.insert(QStringLiteral("HOME"), dir->path());
         process.setProcessEnvironment(environment);
-        process.setChildProcessModifier([] {
+        process.setChildProcessModifier([addressSpace] {
             umask(0);
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
+            if (addressSpace != 0) {
+                const rlimit limit{addressSpace, addressSpace};
+                setrlimit(RLIMIT_AS, &limit);
+            }
         });
         process.start(QStringLiteral(ACCESS_DIGEST), arguments);
     }
@@ -126,6 +132,7 @@ private slots:
             << QByteArray("first-line\nsecond-line\n") << QByteArray("first-line");
         QTest::newRow("Arabic, as UTF-8")
             << QStringLiteral("كلمة السر\n").toUtf8() << QStringLiteral("كلمة السر").toUtf8();
+        QTest::newRow("a line of 4 KiB") << QByteArray(4096, 'x') + '\n' << QByteArray(4096, 'x');
     }
     void digest()
     {
@@ -178,21 +185,50 @@ private slots:
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
 
         const QStringList write{QStringLiteral("--write")};
-        QTest::newRow("no input") << QByteArray() << QStringList();
-        QTest::newRow("an empty line, to be written") << QByteArray("\n") << write;
-        QTest::newRow("not UTF-8, to be written") << QByteArray("caf\xe9\n") << write;
+        const QByteArray empty = "access-digest: the password is empty; nothing was done\n";
+        QTest::newRow("no input") << QByteArray() << QStringList() << empty;
+        QTest::newRow("an empty line, to be written") << QByteArray("\n") << write << empty;
+        QTest::newRow("not UTF-8, to be written")
+            << QByteArray("caf\xe9\n") << write
+            << QByteArray("access-digest: the password is not UTF-8 text; nothing was done\n");
+        QTest::newRow("a line of 4 KiB and a byte, to be written")
+            << QByteArray(4097, 'x') + '\n'
+            << write
+            << QByteArray("access-digest: the password is longer than 4096 bytes; nothing was "
+                          "done\n");
     }
     void refusal()
     {
         QFETCH(QByteArray, input);
         QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
 
         const Outcome outcome = Run(input, arguments);
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.out, QByteArray());
-        QVERIFY(!outcome.err.isEmpty());
+        QCOMPARE(outcome.err, message);
+        QVERIFY(!QFileInfo::exists(ConfigHome()));
+    }
+
+    // Under a memory limit, as the endless line would otherwise take all there is.
+    void endlessInput()
+    {
+        QProcess process;
+        process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        Start(process, {QStringLiteral("--write")}, 1024L * 1024 * 1024);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(process.waitForFinished(Deadline));
+
+        QVERIFY2(clock.elapsed() < 5'000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("access-digest: the password is longer than 4096 bytes; nothing was "
+                            "done\n"));
         QVERIFY(!QFileInfo::exists(ConfigHome()));
     }
 

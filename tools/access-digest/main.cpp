@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
 #include <unistd.h>
 
@@ -77,9 +79,7 @@ int Run(const Options &options)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Main(int argc, char **argv)
 {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
@@ -96,6 +96,23 @@ int main(int argc, char **argv)
         Print(stderr, QStringLiteral("access-digest: %1\n").arg(failure.Message()));
     } catch (const Interrupted &) {
         Print(stderr, QStringLiteral("\naccess-digest: interrupted; nothing was done\n"));
+    }
+    return 1;
+}
+
+} // namespace
+
+// Whatever fails, the tool ends with a message: an exception let out of main() would abort it.
+int main(int argc, char **argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fputs("access-digest: out of memory\n", stderr);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "access-digest: %s\n", failure.what());
+    } catch (...) {
+        std::fputs("access-digest: an unexpected failure\n", stderr);
     }
     return 1;
 }
