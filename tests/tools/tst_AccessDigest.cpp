@@ -236,20 +236,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("complaint"); // the line before the usage
 
-        QTest::newRow("--help: usage on standard output") << QStringList{"--help"} << 0;
-        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2;
-        QTest::newRow("--system without --write") << QStringList{"--system"} << 2;
+        QTest::newRow("--help: usage on standard output")
+            << QStringList{"--help"} << 0 << QByteArray();
+        QTest::newRow("an unknown option, named")
+            << QStringList{"--write", "--frobnicate"} << 2
+            << QByteArray("access-digest: unknown option --frobnicate\n");
+        QTest::newRow("--system without --write")
+            << QStringList{"--system"} << 2
+            << QByteArray("access-digest: --system goes only with --write\n");
+        QTest::newRow("an argument, maybe a password, not shown")
+            << QStringList{"pw-typed"} << 2
+            << QByteArray("access-digest: arguments other than options are not taken\n");
     }
     void options()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
+        QFETCH(QByteArray, complaint);
 
         const Outcome outcome = Run("0123456789\n", arguments);
         QCOMPARE(outcome.exitCode, exitCode);
         const QByteArray usage = exitCode == 0 ? outcome.out : outcome.err;
-        QVERIFY(usage.startsWith("Usage: access-digest"));
+        QVERIFY2(usage.startsWith(complaint + "Usage: access-digest"), usage.constData());
         QVERIFY(!outcome.out.contains("$argon2id$"));
         QVERIFY(!QFileInfo::exists(ConfigHome()));
     }
