@@ -76,6 +76,17 @@ class tst_AccessDigest : public QObject
 
     QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
     QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
+    bool PlaceUserFile(const QByteArray &bytes) const
+    {
+        QFile file(UserFile());
+        return QDir().mkpath(QFileInfo(UserFile()).path()) && file.open(QIODevice::WriteOnly) &&
+               file.write(bytes) == bytes.size();
+    }
+    QByteArray UserFileBytes() const
+    {
+        QFile file(UserFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
     PasswordCheck CheckOfUserFile() const
     {
         return PasswordCheck({UserFile(), dir->filePath(QStringLiteral("no-system-file"))});
@@ -179,6 +190,103 @@ private slots:
         const QSettings settings(UserFile(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Other")).toString(), QStringLiteral("kept"));
         QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
+    }
+
+    void writeKeepsEveryOtherByte_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // @ stands for the new digest
+
+        QTest::newRow("the general digest replaced; comments, CR LF, other sections kept")
+            << QByteArray("; Project1's settings\r\n"
+                          "Other=kept\r\n"
+                          "\r\n"
+                          "[General]\r\n"
+                          "# the old one:\r\n"
+                          "AccessPasswordDigest=\"$argon2id$v=19$m=65536,t=2,p=1$b2xk$b2xk\"\r\n"
+                          "After = kept too\r\n"
+                          "[Window]\r\n"
+                          "AccessPasswordDigest=not this one\r\n"
+                          "Width=10\r\n")
+            << QByteArray("; Project1's settings\r\n"
+                          "Other=kept\r\n"
+                          "\r\n"
+                          "[General]\r\n"
+                          "# the old one:\r\n"
+                          "AccessPasswordDigest=\"@\"\r\n"
+                          "After = kept too\r\n"
+                          "[Window]\r\n"
+                          "AccessPasswordDigest=not this one\r\n"
+                          "Width=10\r\n");
+        QTest::newRow("an unquoted one by hand, without a last line end")
+            << QByteArray("AccessPasswordDigest=$argon2id$v=19$m=65536,t=2,p=1$b2xk$b2xk")
+            << QByteArray("AccessPasswordDigest=\"@\"");
+        QTest::newRow("added after the general section's last setting")
+            << QByteArray("; top\nOther=1\n\n; the window's\n[Window]\nWidth=10\n")
+            << QByteArray("; top\nOther=1\nAccessPasswordDigest=\"@\"\n\n; the window's\n"
+                          "[Window]\nWidth=10\n");
+        QTest::newRow("added after [General] when it holds no setting")
+            << QByteArray("[Window]\nWidth=10\n[General]\n; nothing yet\n")
+            << QByteArray("[Window]\nWidth=10\n[General]\nAccessPasswordDigest=\"@\"\n"
+                          "; nothing yet\n");
+        QTest::newRow("added before the first section when there is no general one")
+            << QByteArray("; mine\r\n[Window]\r\nWidth=10")
+            << QByteArray("; mine\r\nAccessPasswordDigest=\"@\"\r\n[Window]\r\nWidth=10");
+        QTest::newRow("added after a last line without its line end")
+            << QByteArray("Other=1") << QByteArray("Other=1\nAccessPasswordDigest=\"@\"\n");
+        QTest::newRow("an empty file")
+            << QByteArray("") << QByteArray("AccessPasswordDigest=\"@\"\n");
+    }
+    void writeKeepsEveryOtherByte()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QVERIFY(PlaceUserFile(before));
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QCOMPARE(UserFileBytes(), after.replace('@', DigestPrinted(outcome.out)));
+        QCOMPARE(QDir(QFileInfo(UserFile()).path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Project1.conf")});
+    }
+
+    // What the program can't read, the tool doesn't write into either.
+    void writeRefused_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: a fifo
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("a section header without its ]")
+            << QByteArray("[General\nAccessPasswordDigest=old\n")
+            << QStringLiteral("line 1 is neither a setting, a section header nor a comment");
+        QTest::newRow("the digest twice")
+            << QByteArray("; mine\nAccessPasswordDigest=old\n[General]\nAccessPasswordDigest=old\n")
+            << QStringLiteral("it sets AccessPasswordDigest twice, on lines 2 and 4");
+        QTest::newRow("not UTF-8")
+            << QByteArray("Other=caf\xe9\n") << QStringLiteral("line 1 is not text");
+        QTest::newRow("a fifo") << QByteArray() << QStringLiteral("it is not a regular file");
+    }
+    void writeRefused()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, reason);
+        if (before.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
+            QCOMPARE(mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+        } else {
+            QVERIFY(PlaceUserFile(before));
+        }
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(outcome.err),
+                 QStringLiteral("access-digest: cannot write to %1: %2; it was left as it was\n")
+                     .arg(UserFile(), reason));
+        if (!before.isNull())
+            QCOMPARE(UserFileBytes(), before);
     }
 
     void refusal_data()
