@@ -29,9 +29,21 @@ bool PasswordCheck::Matches(const QString &typedText) const
 bool PasswordCheck::DemonstrationDigestInForce() const
 {
     try {
-        return !StoredDigest::Read(location);
+        return !UsableStoredDigest();
     } catch (const Exception &) {
         return false;
+    }
+}
+
+std::optional<QString> PasswordCheck::StartupNotice() const
+{
+    try {
+        if (UsableStoredDigest())
+            return std::nullopt;
+        return DemonstrationNotice();
+    } catch (const Exception &failure) {
+        return QStringLiteral("Project1: %1. Aucun mot de passe n'est accepté.")
+            .arg(failure.Message());
     }
 }
 
@@ -43,9 +55,14 @@ QString PasswordCheck::DemonstrationNotice()
 
 QByteArray PasswordCheck::DigestInForce() const
 {
+    return UsableStoredDigest().value_or(QByteArray(DemonstrationDigest));
+}
+
+std::optional<QByteArray> PasswordCheck::UsableStoredDigest() const
+{
     const std::optional<StoredDigest> stored = StoredDigest::Read(location);
     if (!stored)
-        return QByteArray(DemonstrationDigest);
+        return std::nullopt;
     QByteArray digest = stored->value.toUtf8();
     if (!PasswordDigest::IsArgon2id(digest))
         throw Exception(

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <optional>
+
 // The test of a typed text against the login password, held only as the Argon2id digest
 // in the setting AccessPasswordDigest. The setting is read afresh at each test; when no
-// settings file holds it, the digest of the demonstration password serves.
+// settings file holds it, the digest of the demonstration password serves. A settings file
+// that is there but can't be read, taken apart or used fails every test.
 class PasswordCheck
 {
 public:
@@ -20,11 +23,17 @@ public:
     // the password. False too when a file can't be read: then nothing matches.
     bool DemonstrationDigestInForce() const;
 
-    // The line for standard error at start-up while the demonstration password is in force.
+    // The line for standard error at start-up: the demonstration notice while that password
+    // is in force, the problem (never the digest) while no password can match; none when the
+    // user's own password is in force.
+    std::optional<QString> StartupNotice() const;
+
     static QString DemonstrationNotice();
 
 private:
     QByteArray DigestInForce() const;
+    // The stored digest, once it is known to be usable; none when no file holds one.
+    std::optional<QByteArray> UsableStoredDigest() const;
 
     SettingsLocation location;
 };

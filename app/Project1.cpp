@@ -7,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     TRunTime runTime(argc, argv);
-    if (PasswordCheck().DemonstrationDigestInForce())
-        std::fprintf(stderr, "%s\n", qPrintable(PasswordCheck::DemonstrationNotice()));
+    if (const std::optional<QString> notice = PasswordCheck().StartupNotice())
+        std::fprintf(stderr, "%s\n", qPrintable(*notice));
     return RunProgramBody();
 }

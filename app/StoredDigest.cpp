@@ -1,59 +1,59 @@
 #include "StoredDigest.h"
 
+#include "SettingsFile.h"
+#include "SettingsText.h"
 #include "components/Exception.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QStringList>
-
-#include <cerrno>
-#include <sys/stat.h>
+#include <cstring>
 
 namespace {
 
-QString UnreadableMessage(const QString &file)
+QString ProblemText(const SettingsProblem &problem)
 {
-    return QStringLiteral("Le réglage AccessPasswordDigest de %1 est illisible").arg(file);
+    switch (problem.kind) {
+    case SettingsProblem::Kind::SystemError:
+        return QString::fromLocal8Bit(std::strerror(problem.systemError));
+    case SettingsProblem::Kind::DanglingLink:
+        return QStringLiteral("c'est un lien symbolique vers un fichier absent");
+    case SettingsProblem::Kind::NotARegularFile:
+        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    case SettingsProblem::Kind::TooLarge:
+        return QStringLiteral("le fichier dépasse 64 Kio");
+    case SettingsProblem::Kind::Empty:
+        return QStringLiteral("le fichier est vide");
+    case SettingsProblem::Kind::NotText:
+        return QStringLiteral("la ligne %1 n'est pas du texte").arg(problem.line);
+    case SettingsProblem::Kind::MalformedLine:
+        return QStringLiteral(
+                   "la ligne %1 n'est ni un réglage, ni un titre de section, ni un commentaire")
+            .arg(problem.line);
+    case SettingsProblem::Kind::DuplicateSetting:
+        return QStringLiteral("il y figure deux fois, aux lignes %1 et %2")
+            .arg(problem.line)
+            .arg(problem.otherLine);
+    }
+    return {};
 }
 
-// Only a file that is not there at all lets the next one speak; one that can't even be
-// looked at (a folder on its path that can't be searched) is unreadable.
-bool Exists(const QString &file)
+[[noreturn]] void Refuse(const QString &file, const SettingsProblem &problem)
 {
-    struct stat status;
-    if (stat(QFile::encodeName(file).constData(), &status) == 0)
-        return true;
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
-    throw Exception(UnreadableMessage(file));
+    throw Exception(QStringLiteral("Le réglage AccessPasswordDigest de %1 est illisible : %2")
+                        .arg(file, ProblemText(problem)));
 }
 
-// QSettings reads a file it can't open (or a folder in its place) as one without settings
-// and tells so only through its status; the file is tried here first, so that the rule
-// doesn't rest on that.
-void RequireReadable(const QString &file)
+std::optional<QString> ReadFrom(const QString &path)
 {
-    QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly))
-        throw Exception(UnreadableMessage(file));
-}
-
-std::optional<QString> ReadFrom(const QString &file)
-{
-    if (!Exists(file))
+    const SettingsFile file = SettingsFile::Read(path);
+    if (!file.Exists())
         return std::nullopt;
-    RequireReadable(file);
-    const QSettings settings(file, QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("AccessPasswordDigest"));
-    if (settings.status() != QSettings::NoError)
-        throw Exception(UnreadableMessage(file));
-    if (!value.isValid())
+    if (file.Problem())
+        Refuse(path, *file.Problem());
+    const SettingsText text = SettingsText::Parse(file.Bytes(), "AccessPasswordDigest");
+    if (text.Problem())
+        Refuse(path, *text.Problem());
+    if (!text.Found())
         return std::nullopt;
-    // Written by hand without quotes, the commas of "m=65536,t=2,p=1" make QSettings
-    // read the digest as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return QString::fromUtf8(text.Found()->value);
 }
 
 } // namespace

@@ -7,7 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +40,72 @@ QByteArray ArgonTwoIDigest(const QByteArray &password)
     return digest;
 }
 
+// The digest with other parameters: the cost is checked before any hash is made.
+QByteArray WithParameters(QByteArray digest, const QByteArray &parameters)
+{
+    return digest.replace("$m=8,t=1,p=1$", "$" + parameters + "$");
+}
+
+// Bytes as from /dev/urandom, the same at each run; the first is a control character.
+QByteArray Garbage(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 20091;
+    for (char &byte : bytes) {
+        state = state * 1103515245 + 12345;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+// text, made size bytes long by a comment line at its end.
+QByteArray Padded(const QByteArray &text, qsizetype size)
+{
+    const QByteArray start = text + "; ";
+    return start + QByteArray(size - start.size() - 1, 'x') + '\n';
+}
+
+// What work returns, on a thread of its own, so that work blocked on a fifo fails the test
+// instead of hanging it: past the deadline the fifo is opened for writing, which lets the work
+// go on.
+QString Bounded(const std::function<QString()> &work, const QString &fifo)
+{
+    using namespace std::chrono_literals;
+    auto task = std::make_shared<std::packaged_task<QString()>>(work);
+    std::future<QString> result = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (result.wait_for(5s) == std::future_status::ready)
+        return result.get();
+    for (int tries = 0; tries < 100 && result.wait_for(100ms) != std::future_status::ready;
+         ++tries) {
+        const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            close(fd);
+    }
+    return QStringLiteral("(blocked for 5 s)");
+}
+
+// How a check ends: the message of the failure it raises, or a text in parentheses.
+QString Outcome(const PasswordCheck &check, const QString &typed, const QString &fifo)
+{
+    return Bounded(
+        [check, typed] {
+            try {
+                return check.Matches(typed) ? QStringLiteral("(matches)")
+                                            : QStringLiteral("(wrong)");
+            } catch (const Exception &failure) {
+                return failure.Message();
+            }
+        },
+        fifo);
+}
+
+QString StartupNotice(const PasswordCheck &check, const QString &fifo)
+{
+    return Bounded([check] { return check.StartupNotice().value_or(QStringLiteral("(none)")); },
+                   fifo);
+}
+
 const QString UserPassword = QStringLiteral("user-secret");
 const QString SystemPassword = QStringLiteral("system-secret");
 const QString DemonstrationPassword = QStringLiteral("0123456789");
@@ -50,7 +123,10 @@ public:
         AsText,
         Folder,
         NoReadPermission,
-        FolderNotSearchable
+        FolderNotSearchable,
+        Fifo,
+        LinkToDevZero,
+        LinkToNothing
     };
     Q_ENUM(UserForm)
 
@@ -85,6 +161,15 @@ private:
         case UserForm::FolderNotSearchable:
             return Place(UserFile(), text) &&
                    QFile::setPermissions(UserFolder(), QFileDevice::ReadOwner);
+        case UserForm::Fifo:
+            return QDir().mkpath(UserFolder()) &&
+                   mkfifo(QFile::encodeName(UserFile()).constData(), 0600) == 0;
+        case UserForm::LinkToDevZero:
+            return QDir().mkpath(UserFolder()) &&
+                   QFile::link(QStringLiteral("/dev/zero"), UserFile());
+        case UserForm::LinkToNothing:
+            return QDir().mkpath(UserFolder()) &&
+                   QFile::link(dir->filePath(QStringLiteral("gone.conf")), UserFile());
         }
         return false;
     }
@@ -157,10 +242,16 @@ private slots:
         QTest::newRow("written by hand, unquoted")
             << "AccessPasswordDigest=" + CheapDigest(UserPassword.toUtf8()) + "\n"
             << system << UserPassword;
+        QTest::newRow("written by hand: a byte-order mark, comments, CR LF, sections")
+            << "\xEF\xBB\xBF; mine\r\n# also mine\r\n[Window]\r\nWidth=10\r\n\r\n[General]\r\n"
+               "  AccessPasswordDigest = \"" +
+                   CheapDigest(UserPassword.toUtf8()) + "\"\r\n"
+            << system << UserPassword;
+        QTest::newRow("a file of 64 KiB") << Padded(user, 64 * 1024) << system << UserPassword;
         QTest::newRow("the demonstration digest when no file is there")
             << QByteArray() << QByteArray() << DemonstrationPassword;
         QTest::newRow("the demonstration digest when no file holds the key")
-            << OtherSettingsOnly << QByteArray("") << DemonstrationPassword;
+            << OtherSettingsOnly << OtherSettingsOnly << DemonstrationPassword;
     }
     void source()
     {
@@ -174,6 +265,9 @@ private slots:
         for (const QString &candidate : {UserPassword, SystemPassword, DemonstrationPassword})
             QVERIFY2(check.Matches(candidate) == (candidate == password), qPrintable(candidate));
         QCOMPARE(check.DemonstrationDigestInForce(), password == DemonstrationPassword);
+        QCOMPARE(check.StartupNotice(), password == DemonstrationPassword
+                                            ? std::optional(PasswordCheck::DemonstrationNotice())
+                                            : std::nullopt);
     }
 
     void failure_data()
@@ -184,10 +278,18 @@ private slots:
         QTest::addColumn<bool>("namesSystemFile");
         QTest::addColumn<QString>("fault");
 
+        const QByteArray userDigest = CheapDigest(UserPassword.toUtf8());
         const QByteArray system = Setting(CheapDigest(SystemPassword.toUtf8()));
-        const QByteArray user = Setting(CheapDigest(UserPassword.toUtf8()));
+        const QByteArray user = Setting(userDigest);
         const QString invalid = QStringLiteral("n'est pas une empreinte Argon2id valide");
-        const QString unreadable = QStringLiteral("est illisible");
+        const QString denied =
+            QStringLiteral("est illisible : ") + QString::fromLocal8Bit(std::strerror(EACCES));
+        const QString notRegular =
+            QStringLiteral("est illisible : ce n'est pas un fichier ordinaire");
+        const QString notText = QStringLiteral("est illisible : la ligne 1 n'est pas du texte");
+        const QString empty = QStringLiteral("est illisible : le fichier est vide");
+        const QString tooDear = QStringLiteral("demande plus de 256 Mio de mémoire ou plus de 3 "
+                                               "passes pour être vérifié");
         QTest::newRow("not a digest, though the system's file has one")
             << UserForm::AsText << Setting("0123456789") << system << false << invalid;
         QTest::newRow("empty") << UserForm::AsText << QByteArray("AccessPasswordDigest=\n")
@@ -198,13 +300,52 @@ private slots:
         QTest::newRow("in the system's file, a digest cut short")
             << UserForm::AsText << OtherSettingsOnly
             << Setting(CheapDigest("system-secret").chopped(50)) << true << invalid;
+        QTest::newRow("a write cut short in the digest")
+            << UserForm::AsText << "[General]\nAccessPasswordDigest=\"" + userDigest.first(40)
+            << system << false << invalid;
+        QTest::newRow("a memory cost over 256 MiB")
+            << UserForm::AsText << Setting(WithParameters(userDigest, "m=262145,t=1,p=1")) << system
+            << false << tooDear;
+        QTest::newRow("600 passes over 64 MiB")
+            << UserForm::AsText << Setting(WithParameters(userDigest, "m=65536,t=600,p=1"))
+            << system << false << tooDear;
+        QTest::newRow("8 KiB of binary garbage")
+            << UserForm::AsText << Garbage(8 * 1024) << system << false << notText;
+        QTest::newRow("a section header without its ]")
+            << UserForm::AsText << "; Project1\n[Section\n" + user << system << false
+            << QStringLiteral("est illisible : la ligne 2 n'est ni un réglage, ni un titre de "
+                              "section, ni un commentaire");
+        QTest::newRow("a comment not in UTF-8")
+            << UserForm::AsText << "; caf\xe9\n" + user << system << false << notText;
+        QTest::newRow("a NUL") << UserForm::AsText << QByteArray("; a\0b\n", 6) + user << system
+                               << false << notText;
+        QTest::newRow("the digest twice")
+            << UserForm::AsText << user + "AccessPasswordDigest=" + userDigest + "\n"
+            << system << false
+            << QStringLiteral("est illisible : il y figure deux fois, aux lignes 2 et 3");
+        QTest::newRow("an empty file, though the system's has a digest")
+            << UserForm::AsText << QByteArray("") << system << false << empty;
+        QTest::newRow("blank lines only")
+            << UserForm::AsText << QByteArray("\n \t\r\n\n") << system << false << empty;
+        QTest::newRow("a file of 64 KiB and a byte")
+            << UserForm::AsText << Padded(user, 64 * 1024 + 1) << system << false
+            << QStringLiteral("est illisible : le fichier dépasse 64 Kio");
         QTest::newRow("a folder where the user's file should be")
-            << UserForm::Folder << QByteArray() << system << false << unreadable;
+            << UserForm::Folder << QByteArray() << system << false << notRegular;
+        QTest::newRow("a fifo where the user's file should be")
+            << UserForm::Fifo << QByteArray() << system << false << notRegular;
+        QTest::newRow("a symbolic link to /dev/zero")
+            << UserForm::LinkToDevZero << QByteArray() << system << false << notRegular;
+        QTest::newRow("a symbolic link to nothing")
+            << UserForm::LinkToNothing << QByteArray() << system << false
+            << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
         QTest::newRow("the user's file without read permission")
-            << UserForm::NoReadPermission << user << system << false << unreadable;
+            << UserForm::NoReadPermission << user << system << false << denied;
         QTest::newRow("the user's folder can't be searched")
-            << UserForm::FolderNotSearchable << user << system << false << unreadable;
+            << UserForm::FolderNotSearchable << user << system << false << denied;
     }
+    // Start-up reads the files first, as the program does; every check after it, the same one
+    // twice on the unchanged file too, must fail alike.
     void failure()
     {
         QFETCH(UserForm, userForm);
@@ -222,14 +363,11 @@ private slots:
         const QString message = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
                                     .arg(namesSystemFile ? SystemFile() : UserFile(), fault);
         const PasswordCheck check = Check();
-        for (const QString &candidate : {UserPassword, SystemPassword, DemonstrationPassword}) {
-            try {
-                check.Matches(candidate);
-                QFAIL(qPrintable(candidate + QStringLiteral(": no failure raised")));
-            } catch (const Exception &failure) {
-                QCOMPARE(failure.Message(), message);
-            }
-        }
+        QCOMPARE(StartupNotice(check, UserFile()),
+                 QStringLiteral("Project1: %1. Aucun mot de passe n'est accepté.").arg(message));
+        for (const QString &candidate :
+             {UserPassword, UserPassword, SystemPassword, DemonstrationPassword})
+            QCOMPARE(Outcome(check, candidate, UserFile()), message);
         QVERIFY(!check.DemonstrationDigestInForce());
     }
 };

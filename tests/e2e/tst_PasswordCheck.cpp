@@ -4,6 +4,8 @@
 #include "PasswordEntry.h"
 #include "Timeouts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
@@ -67,6 +69,8 @@ private slots:
     void ownPasswordReplacesDemonstration();
     void enterInPasswordBoxSubmitsNothing_data() { AddWindowManagerRows(); }
     void enterInPasswordBoxSubmitsNothing();
+    void damagedSettingsFileOpensNothing_data() { AddWindowManagerRows(); }
+    void damagedSettingsFileOpensNothing();
 
 private:
     static void RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
@@ -157,6 +161,32 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));
     QCOMPARE(*windows, QStringList{session.program.WindowId()});
+}
+
+// The demonstration password must not stand in for a digest that the file may have held.
+void tst_PasswordCheck::damagedSettingsFileOpensNothing()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    const QString file =
+        session.program.SettingsFolder() + QStringLiteral("/Project1/Project1.conf");
+    QFile garbage(file);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()) && garbage.open(QIODevice::WriteOnly));
+    garbage.write("\x7f\x45\x4c\x46\x02\x01\x01\x00\xff\xfe\n[Section\n");
+    garbage.close();
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+
+    QVERIFY2(entry.Submit(PasswordEntry::DemonstrationPassword()), qPrintable(entry.Error()));
+    QVERIFY2(entry.WaitForMessageBox(), qPrintable(entry.Error()));
+    QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
+    QVERIFY2(entry.WaitForLoginWindowAlone(), qPrintable(entry.Error()));
+    const QString notice = QStringLiteral("Project1: Le réglage AccessPasswordDigest de %1 est "
+                                          "illisible : la ligne 1 n'est pas du texte. Aucun mot de "
+                                          "passe n'est accepté.\n")
+                               .arg(file);
+    QVERIFY2(QString::fromLocal8Bit(session.program.StandardError()).contains(notice),
+             session.program.StandardError().constData());
 }
 
 QTEST_GUILESS_MAIN(tst_PasswordCheck)

@@ -3,6 +3,7 @@
 #include "PseudoTerminal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -74,6 +76,17 @@ class tst_AccessDigest : public QObject
 
     QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
     QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
+    bool PlaceUserFile(const QByteArray &bytes) const
+    {
+        QFile file(UserFile());
+        return QDir().mkpath(QFileInfo(UserFile()).path()) && file.open(QIODevice::WriteOnly) &&
+               file.write(bytes) == bytes.size();
+    }
+    QByteArray UserFileBytes() const
+    {
+        QFile file(UserFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
     PasswordCheck CheckOfUserFile() const
     {
         return PasswordCheck({UserFile(), dir->filePath(QStringLiteral("no-system-file"))});
@@ -82,16 +95,20 @@ class tst_AccessDigest : public QObject
     // The tool's settings go to the temporary folder, and with no umask only the modes that
     // it asks for count. The signals keep their default action, even when the test's were
     // set to be ignored.
-    void Start(QProcess &process, const QStringList &arguments) const
+    void Start(QProcess &process, const QStringList &arguments, rlim_t addressSpace = 0) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
         environment.insert(QStringLiteral("HOME"), dir->path());
         process.setProcessEnvironment(environment);
-        process.setChildProcessModifier([] {
+        process.setChildProcessModifier([addressSpace] {
             umask(0);
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
+            if (addressSpace != 0) {
+                const rlimit limit{addressSpace, addressSpace};
+                setrlimit(RLIMIT_AS, &limit);
+            }
         });
         process.start(QStringLiteral(ACCESS_DIGEST), arguments);
     }
@@ -126,6 +143,7 @@ private slots:
             << QByteArray("first-line\nsecond-line\n") << QByteArray("first-line");
         QTest::newRow("Arabic, as UTF-8")
             << QStringLiteral("كلمة السر\n").toUtf8() << QStringLiteral("كلمة السر").toUtf8();
+        QTest::newRow("a line of 4 KiB") << QByteArray(4096, 'x') + '\n' << QByteArray(4096, 'x');
     }
     void digest()
     {
@@ -174,25 +192,151 @@ private slots:
         QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
     }
 
+    void writeKeepsEveryOtherByte_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // @ stands for the new digest
+
+        QTest::newRow("the general digest replaced; comments, CR LF, other sections kept")
+            << QByteArray("; Project1's settings\r\n"
+                          "Other=kept\r\n"
+                          "\r\n"
+                          "[General]\r\n"
+                          "# the old one:\r\n"
+                          "AccessPasswordDigest=\"$argon2id$v=19$m=65536,t=2,p=1$b2xk$b2xk\"\r\n"
+                          "After = kept too\r\n"
+                          "[Window]\r\n"
+                          "AccessPasswordDigest=not this one\r\n"
+                          "Width=10\r\n")
+            << QByteArray("; Project1's settings\r\n"
+                          "Other=kept\r\n"
+                          "\r\n"
+                          "[General]\r\n"
+                          "# the old one:\r\n"
+                          "AccessPasswordDigest=\"@\"\r\n"
+                          "After = kept too\r\n"
+                          "[Window]\r\n"
+                          "AccessPasswordDigest=not this one\r\n"
+                          "Width=10\r\n");
+        QTest::newRow("an unquoted one by hand, without a last line end")
+            << QByteArray("AccessPasswordDigest=$argon2id$v=19$m=65536,t=2,p=1$b2xk$b2xk")
+            << QByteArray("AccessPasswordDigest=\"@\"");
+        QTest::newRow("added after the general section's last setting")
+            << QByteArray("; top\nOther=1\n\n; the window's\n[Window]\nWidth=10\n")
+            << QByteArray("; top\nOther=1\nAccessPasswordDigest=\"@\"\n\n; the window's\n"
+                          "[Window]\nWidth=10\n");
+        QTest::newRow("added after [General] when it holds no setting")
+            << QByteArray("[Window]\nWidth=10\n[General]\n; nothing yet\n")
+            << QByteArray("[Window]\nWidth=10\n[General]\nAccessPasswordDigest=\"@\"\n"
+                          "; nothing yet\n");
+        QTest::newRow("added before the first section when there is no general one")
+            << QByteArray("; mine\r\n[Window]\r\nWidth=10")
+            << QByteArray("; mine\r\nAccessPasswordDigest=\"@\"\r\n[Window]\r\nWidth=10");
+        QTest::newRow("added after a last line without its line end")
+            << QByteArray("Other=1") << QByteArray("Other=1\nAccessPasswordDigest=\"@\"\n");
+        QTest::newRow("an empty file")
+            << QByteArray("") << QByteArray("AccessPasswordDigest=\"@\"\n");
+    }
+    void writeKeepsEveryOtherByte()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QVERIFY(PlaceUserFile(before));
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QCOMPARE(UserFileBytes(), after.replace('@', DigestPrinted(outcome.out)));
+        QCOMPARE(QDir(QFileInfo(UserFile()).path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Project1.conf")});
+    }
+
+    // What the program can't read, the tool doesn't write into either.
+    void writeRefused_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: a fifo
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("a section header without its ]")
+            << QByteArray("[General\nAccessPasswordDigest=old\n")
+            << QStringLiteral("line 1 is neither a setting, a section header nor a comment");
+        QTest::newRow("the digest twice")
+            << QByteArray("; mine\nAccessPasswordDigest=old\n[General]\nAccessPasswordDigest=old\n")
+            << QStringLiteral("it sets AccessPasswordDigest twice, on lines 2 and 4");
+        QTest::newRow("not UTF-8")
+            << QByteArray("Other=caf\xe9\n") << QStringLiteral("line 1 is not text");
+        QTest::newRow("a fifo") << QByteArray() << QStringLiteral("it is not a regular file");
+    }
+    void writeRefused()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, reason);
+        if (before.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
+            QCOMPARE(mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+        } else {
+            QVERIFY(PlaceUserFile(before));
+        }
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(outcome.err),
+                 QStringLiteral("access-digest: cannot write to %1: %2; it was left as it was\n")
+                     .arg(UserFile(), reason));
+        if (!before.isNull())
+            QCOMPARE(UserFileBytes(), before);
+    }
+
     void refusal_data()
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
 
         const QStringList write{QStringLiteral("--write")};
-        QTest::newRow("no input") << QByteArray() << QStringList();
-        QTest::newRow("an empty line, to be written") << QByteArray("\n") << write;
-        QTest::newRow("not UTF-8, to be written") << QByteArray("caf\xe9\n") << write;
+        const QByteArray empty = "access-digest: the password is empty; nothing was done\n";
+        QTest::newRow("no input") << QByteArray() << QStringList() << empty;
+        QTest::newRow("an empty line, to be written") << QByteArray("\n") << write << empty;
+        QTest::newRow("not UTF-8, to be written")
+            << QByteArray("caf\xe9\n") << write
+            << QByteArray("access-digest: the password is not UTF-8 text; nothing was done\n");
+        QTest::newRow("a line of 4 KiB and a byte, to be written")
+            << QByteArray(4097, 'x') + '\n'
+            << write
+            << QByteArray("access-digest: the password is longer than 4096 bytes; nothing was "
+                          "done\n");
     }
     void refusal()
     {
         QFETCH(QByteArray, input);
         QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
 
         const Outcome outcome = Run(input, arguments);
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.out, QByteArray());
-        QVERIFY(!outcome.err.isEmpty());
+        QCOMPARE(outcome.err, message);
+        QVERIFY(!QFileInfo::exists(ConfigHome()));
+    }
+
+    // Under a memory limit, as the endless line would otherwise take all there is.
+    void endlessInput()
+    {
+        QProcess process;
+        process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        Start(process, {QStringLiteral("--write")}, 1024L * 1024 * 1024);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(process.waitForFinished(Deadline));
+
+        QVERIFY2(clock.elapsed() < 5'000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("access-digest: the password is longer than 4096 bytes; nothing was "
+                            "done\n"));
         QVERIFY(!QFileInfo::exists(ConfigHome()));
     }
 
@@ -200,20 +344,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("complaint"); // the line before the usage
 
-        QTest::newRow("--help: usage on standard output") << QStringList{"--help"} << 0;
-        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2;
-        QTest::newRow("--system without --write") << QStringList{"--system"} << 2;
+        QTest::newRow("--help: usage on standard output")
+            << QStringList{"--help"} << 0 << QByteArray();
+        QTest::newRow("an unknown option, named")
+            << QStringList{"--write", "--frobnicate"} << 2
+            << QByteArray("access-digest: unknown option --frobnicate\n");
+        QTest::newRow("--system without --write")
+            << QStringList{"--system"} << 2
+            << QByteArray("access-digest: --system goes only with --write\n");
+        QTest::newRow("an argument, maybe a password, not shown")
+            << QStringList{"pw-typed"} << 2
+            << QByteArray("access-digest: arguments other than options are not taken\n");
     }
     void options()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
+        QFETCH(QByteArray, complaint);
 
         const Outcome outcome = Run("0123456789\n", arguments);
         QCOMPARE(outcome.exitCode, exitCode);
         const QByteArray usage = exitCode == 0 ? outcome.out : outcome.err;
-        QVERIFY(usage.startsWith("Usage: access-digest"));
+        QVERIFY2(usage.startsWith(complaint + "Usage: access-digest"), usage.constData());
         QVERIFY(!outcome.out.contains("$argon2id$"));
         QVERIFY(!QFileInfo::exists(ConfigHome()));
     }

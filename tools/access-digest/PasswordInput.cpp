@@ -53,6 +53,9 @@ SecretBuffer ReadLine(int fd, int signalFd)
             throw Exception(SystemError(QStringLiteral("cannot read standard input")));
         more = count > 0 && AppendUpToNewline(line, chunk, size_t(count));
         sodium_memzero(chunk, sizeof chunk);
+        if (line.Bytes().size() > qsizetype(MaximumPasswordLength))
+            throw Exception(QStringLiteral("the password is longer than %1 bytes; nothing was done")
+                                .arg(MaximumPasswordLength));
     }
     return line;
 }

@@ -23,8 +23,12 @@ void SecretBuffer::Append(const char *bytes, size_t count)
     if (size + count > capacity) {
         const size_t larger = std::max({size + count, 2 * capacity, size_t(256)});
         auto moved = std::make_unique_for_overwrite<char[]>(larger);
-        std::memcpy(moved.get(), data.get(), size);
-        sodium_memzero(data.get(), capacity);
+        // The first buffer has nothing to move, and memcpy() takes no null pointer, even
+        // for no bytes.
+        if (data) {
+            std::memcpy(moved.get(), data.get(), size);
+            sodium_memzero(data.get(), capacity);
+        }
         data = std::move(moved);
         capacity = larger;
     }

@@ -1,17 +1,18 @@
 #include "SettingsTarget.h"
 
+#include "FileReplacement.h"
+#include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "SettingsText.h"
 #include "SystemError.h"
 #include "components/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <cerrno>
-#include <fcntl.h>
+#include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,18 +33,56 @@ void CreateFolders(const QString &folder, mode_t mode)
         throw Exception(SystemError(QStringLiteral("cannot set the mode of %1").arg(folder)));
 }
 
-// Creating the file before QSettings writes it matters: QSettings writes a new file with
-// the umask's mode, but keeps the mode of a file that is there.
-void CreateFile(const QString &file, mode_t mode)
+QString ProblemText(const SettingsProblem &problem)
 {
-    const int fd = open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, mode);
-    if (fd < 0)
-        throw Exception(SystemError(QStringLiteral("cannot open %1 for writing").arg(file)));
-    const bool modeSet = fchmod(fd, mode) == 0;
-    const QString failure = SystemError(QStringLiteral("cannot set the mode of %1").arg(file));
-    close(fd);
-    if (!modeSet)
-        throw Exception(failure);
+    switch (problem.kind) {
+    case SettingsProblem::Kind::SystemError:
+        return QString::fromLocal8Bit(std::strerror(problem.systemError));
+    case SettingsProblem::Kind::DanglingLink:
+        return QStringLiteral("it is a symbolic link to nothing");
+    case SettingsProblem::Kind::NotARegularFile:
+        return QStringLiteral("it is not a regular file");
+    case SettingsProblem::Kind::TooLarge:
+        return QStringLiteral("it is larger than 64 KiB");
+    case SettingsProblem::Kind::Empty:
+        return QStringLiteral("it is empty");
+    case SettingsProblem::Kind::NotText:
+        return QStringLiteral("line %1 is not text").arg(problem.line);
+    case SettingsProblem::Kind::MalformedLine:
+        return QStringLiteral("line %1 is neither a setting, a section header nor a comment")
+            .arg(problem.line);
+    case SettingsProblem::Kind::DuplicateSetting:
+        return QStringLiteral("it sets AccessPasswordDigest twice, on lines %1 and %2")
+            .arg(problem.line)
+            .arg(problem.otherLine);
+    }
+    return {};
+}
+
+[[noreturn]] void Refuse(const QString &file, const SettingsProblem &problem)
+{
+    throw Exception(QStringLiteral("cannot write to %1: %2; it was left as it was")
+                        .arg(file, ProblemText(problem)));
+}
+
+// The file's text with the digest in it, read as the program reads it. An empty file is taken
+// as one without settings: it has nothing to keep, and the digest mends it.
+QByteArray WithDigest(const QString &file, const QByteArray &digest)
+{
+    const SettingsFile existing = SettingsFile::Read(file);
+    if (existing.Problem())
+        Refuse(file, *existing.Problem());
+    const SettingsText text = SettingsText::Parse(existing.Bytes(), "AccessPasswordDigest");
+    if (text.Problem() && text.Problem()->kind != SettingsProblem::Kind::Empty)
+        Refuse(file, *text.Problem());
+    return text.WithValue(digest);
+}
+
+// The file that a symbolic link leads to is replaced, not the link.
+QString ReplacedFile(const QString &file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    return target.isEmpty() ? file : target;
 }
 
 } // namespace
@@ -61,10 +100,6 @@ SettingsTarget SettingsTarget::System()
 void SettingsTarget::Write(const QByteArray &digest) const
 {
     CreateFolders(QFileInfo(file).path(), folderMode);
-    CreateFile(file, fileMode);
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("AccessPasswordDigest"), QString::fromLatin1(digest));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw Exception(QStringLiteral("cannot write %1").arg(file));
+    const QByteArray text = WithDigest(file, digest);
+    FileReplacement(ReplacedFile(file), fileMode).Commit(text);
 }

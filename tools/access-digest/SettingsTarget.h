@@ -18,8 +18,10 @@ struct SettingsTarget
     // The system's file: the digest is not secret, but only root may change it.
     static SettingsTarget System();
 
-    // Stores digest as the setting, keeping the file's other settings, after creating
-    // what is missing of its folders and the file itself with their modes; a file that
-    // was there gets the file mode too. Raises Exception when this fails.
+    // Stores digest as the setting after creating what is missing of the file's folders with
+    // their mode. Every other byte of the file is kept (SettingsText::WithValue says where
+    // the setting goes), and the file is replaced whole, with the file mode. Raises
+    // Exception, leaving the file as it was, when the program could not read it or when
+    // writing fails.
     void Write(const QByteArray &digest) const;
 };

@@ -10,7 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -20,12 +21,22 @@ struct Options
     bool help = false;
     bool write = false;
     bool system = false;
+    // Why the command line is refused; empty when it is not.
+    QString fault;
 };
 
-std::optional<Options> ParseOptions(int argc, char **argv)
+// An argument that is no option may be a password typed in the wrong place: it is not shown.
+QString Unknown(const char *argument)
+{
+    if (argument[0] != '-')
+        return QStringLiteral("arguments other than options are not taken");
+    return QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(argument));
+}
+
+Options ParseOptions(int argc, char **argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && options.fault.isEmpty(); ++i) {
         if (std::strcmp(argv[i], "--help") == 0)
             options.help = true;
         else if (std::strcmp(argv[i], "--write") == 0)
@@ -33,10 +44,10 @@ std::optional<Options> ParseOptions(int argc, char **argv)
         else if (std::strcmp(argv[i], "--system") == 0)
             options.system = true;
         else
-            return std::nullopt;
+            options.fault = Unknown(argv[i]);
     }
-    if (options.system && !options.write)
-        return std::nullopt;
+    if (options.fault.isEmpty() && options.system && !options.write)
+        options.fault = QStringLiteral("--system goes only with --write");
     return options;
 }
 
@@ -77,25 +88,40 @@ int Run(const Options &options)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Main(int argc, char **argv)
 {
-    const std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options) {
-        Print(stderr, Usage());
+    const Options options = ParseOptions(argc, argv);
+    if (!options.fault.isEmpty()) {
+        Print(stderr, QStringLiteral("access-digest: %1\n").arg(options.fault) + Usage());
         return 2;
     }
-    if (options->help) {
+    if (options.help) {
         Print(stdout, Usage());
         return 0;
     }
     try {
-        return Run(*options);
+        return Run(options);
     } catch (const Exception &failure) {
         Print(stderr, QStringLiteral("access-digest: %1\n").arg(failure.Message()));
     } catch (const Interrupted &) {
         Print(stderr, QStringLiteral("\naccess-digest: interrupted; nothing was done\n"));
+    }
+    return 1;
+}
+
+} // namespace
+
+// Whatever fails, the tool ends with a message: an exception let out of main() would abort it.
+int main(int argc, char **argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fputs("access-digest: out of memory\n", stderr);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "access-digest: %s\n", failure.what());
+    } catch (...) {
+        std::fputs("access-digest: an unexpected failure\n", stderr);
     }
     return 1;
 }

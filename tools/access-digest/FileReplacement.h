@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// New contents for a file, written to a temporary file beside it and put in its place only
+// once they are wholly on disk: whenever the writer is stopped, the file holds either its old
+// contents or the new ones, never a part. Without Commit() the temporary file goes.
+class FileReplacement
+{
+public:
+    // Raises Exception when the temporary file can't be made with the mode.
+    FileReplacement(const QString &file, mode_t mode);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // Writes bytes and puts them in the file's place; raises Exception when this fails.
+    void Commit(const QByteArray &bytes);
+
+private:
+    void WriteAll(const QByteArray &bytes);
+    void Close();
+
+    QString file;
+    QByteArray temporary;
+    int fd = -1;
+    bool committed = false;
+};
