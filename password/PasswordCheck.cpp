@@ -1,7 +1,7 @@
 #include "PasswordCheck.h"
 
 #include "PasswordDigest.h"
-#include "SecretUtf8.h"
+#include "SecretBuffer.h"
 #include "StoredDigest.h"
 #include "components/Exception.h"
 
@@ -22,7 +22,7 @@ PasswordCheck::PasswordCheck(SettingsLocation location) : location(std::move(loc
 bool PasswordCheck::Matches(const QString &typedText) const
 {
     const QByteArray digest = DigestInForce();
-    const SecretUtf8 typed(typedText);
+    const SecretBuffer typed = SecretBuffer::Utf8Of(typedText);
     return PasswordDigest::Verify(digest, typed.Bytes());
 }
 
