@@ -4,6 +4,7 @@
 #include "SecretBuffer.h"
 #include "StoredDigest.h"
 #include "components/Exception.h"
+#include "texts/PlatformTexts.h"
 
 #include <utility>
 
@@ -42,8 +43,7 @@ std::optional<QString> PasswordCheck::StartupNotice() const
             return std::nullopt;
         return DemonstrationNotice();
     } catch (const Exception &failure) {
-        return QStringLiteral("Project1: %1. Aucun mot de passe n'est accepté.")
-            .arg(failure.Message());
+        return QStringLiteral("Project1: ") + PlatformTexts::NoPasswordAccepted(failure.Message());
     }
 }
 
@@ -65,13 +65,8 @@ std::optional<QByteArray> PasswordCheck::UsableStoredDigest() const
         return std::nullopt;
     QByteArray digest = stored->value.toUtf8();
     if (!PasswordDigest::IsArgon2id(digest))
-        throw Exception(
-            QStringLiteral(
-                "Le réglage AccessPasswordDigest de %1 n'est pas une empreinte Argon2id valide")
-                .arg(stored->file));
+        throw Exception(PlatformTexts::SettingNotArgon2id(stored->file));
     if (!PasswordDigest::IsWithinMaximumCost(digest))
-        throw Exception(QStringLiteral("Le réglage AccessPasswordDigest de %1 demande plus de "
-                                       "256 Mio de mémoire ou plus de 3 passes pour être vérifié")
-                            .arg(stored->file));
+        throw Exception(PlatformTexts::SettingTooCostly(stored->file));
     return digest;
 }

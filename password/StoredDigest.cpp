@@ -3,6 +3,7 @@
 #include "SettingsFile.h"
 #include "SettingsText.h"
 #include "components/Exception.h"
+#include "texts/PlatformTexts.h"
 
 #include <cstring>
 
@@ -14,31 +15,26 @@ QString ProblemText(const SettingsProblem &problem)
     case SettingsProblem::Kind::SystemError:
         return QString::fromLocal8Bit(std::strerror(problem.systemError));
     case SettingsProblem::Kind::DanglingLink:
-        return QStringLiteral("c'est un lien symbolique vers un fichier absent");
+        return PlatformTexts::FileIsDanglingLink();
     case SettingsProblem::Kind::NotARegularFile:
-        return QStringLiteral("ce n'est pas un fichier ordinaire");
+        return PlatformTexts::FileNotRegular();
     case SettingsProblem::Kind::TooLarge:
-        return QStringLiteral("le fichier dépasse 64 Kio");
+        return PlatformTexts::FileTooLarge();
     case SettingsProblem::Kind::Empty:
-        return QStringLiteral("le fichier est vide");
+        return PlatformTexts::FileEmpty();
     case SettingsProblem::Kind::NotText:
-        return QStringLiteral("la ligne %1 n'est pas du texte").arg(problem.line);
+        return PlatformTexts::LineNotText(problem.line);
     case SettingsProblem::Kind::MalformedLine:
-        return QStringLiteral(
-                   "la ligne %1 n'est ni un réglage, ni un titre de section, ni un commentaire")
-            .arg(problem.line);
+        return PlatformTexts::LineMalformed(problem.line);
     case SettingsProblem::Kind::DuplicateSetting:
-        return QStringLiteral("il y figure deux fois, aux lignes %1 et %2")
-            .arg(problem.line)
-            .arg(problem.otherLine);
+        return PlatformTexts::SettingTwice(problem.line, problem.otherLine);
     }
     return {};
 }
 
 [[noreturn]] void Refuse(const QString &file, const SettingsProblem &problem)
 {
-    throw Exception(QStringLiteral("Le réglage AccessPasswordDigest de %1 est illisible : %2")
-                        .arg(file, ProblemText(problem)));
+    throw Exception(PlatformTexts::SettingUnreadable(file, ProblemText(problem)));
 }
 
 std::optional<QString> ReadFrom(const QString &path)

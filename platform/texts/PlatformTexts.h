@@ -34,7 +34,18 @@ QString BadNumber();
 QString CharacterExpected(QChar expected);
 QString EndOfLineExpected();
 
-// The password check and its digests.
+// The password check, its digests and the settings files that hold one.
+QString SettingUnreadable(const QString &file, const QString &why);
+QString SettingNotArgon2id(const QString &file);
+QString SettingTooCostly(const QString &file);
+QString NoPasswordAccepted(const QString &why);
+QString FileIsDanglingLink();
+QString FileNotRegular();
+QString FileTooLarge();
+QString FileEmpty();
+QString LineNotText(int line);
+QString LineMalformed(int line);
+QString SettingTwice(int line, int otherLine);
 QString SodiumUnavailable();
 QString NoMemoryToMakeDigest();
 QString NoMemoryToVerify();
