@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Project1 and builds it into build/.
 #   ./setup.sh run    install what the program needs, build it and start it
-#   ./setup.sh test   install what the tests need too, build and run every test
+#   ./setup.sh test   install what the tests need too, build and run every test; then again
+#                     built with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
 set -eu
 cd "$(dirname "$0")"
 
@@ -34,21 +35,29 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# build FOLDER [CMAKE OPTION...]
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build build --parallel "$(nproc)"
+    folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$folder" --parallel "$(nproc)"
 }
 
 case "${1:-}" in
 run)
     install_packages $build_packages $font_packages
-    build
+    build build
     exec build/app/Project1
     ;;
 test)
     install_packages $build_packages $font_packages $test_packages
-    build -DREQUIRE_TEST_TOOLS=ON
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    build build -DREQUIRE_TEST_TOOLS=ON
+    build build-asan -DREQUIRE_TEST_TOOLS=ON -DSANITIZE=ON
+    # The sanitized run goes ahead when the normal one fails: it tells more about the cause.
+    status=0
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" || status=1
+    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" || status=1
+    exit $status
     ;;
 *)
     echo "usage: $0 run | test" >&2

@@ -5,6 +5,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTest>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -36,10 +38,20 @@ RunningProgram::RunningProgram(const XServer &server, Options options)
     });
 }
 
+RunningProgram::~RunningProgram()
+{
+    Stop();
+    // Sanitizers report on standard error, leaks only as the program ends: a test that did
+    // not look at how the program ended fails on a report all the same.
+    if (const QString report = SanitizerReport(); !report.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("Project1 wrote a sanitizer report:\n") + report),
+                     __FILE__, __LINE__);
+}
+
 // A wrapper such as faketime removes what it made for the program (a semaphore and shared
 // memory in /dev/shm) once the program has ended, but not when it is killed along with it.
 // So the program is asked to end first, and the group is killed only when it doesn't.
-RunningProgram::~RunningProgram()
+void RunningProgram::Stop()
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -138,6 +150,17 @@ QByteArray RunningProgram::StandardError()
 {
     Collect();
     return errors;
+}
+
+// From the first line of ASan's, LSan's or UBSan's report on.
+QString RunningProgram::SanitizerReport()
+{
+    static const QRegularExpression start(QStringLiteral("ERROR: \\w+Sanitizer|runtime error: "));
+    const QString written = QString::fromLocal8Bit(StandardError());
+    const QRegularExpressionMatch found = start.match(written);
+    if (!found.hasMatch())
+        return {};
+    return written.mid(written.lastIndexOf(QLatin1Char('\n'), found.capturedStart()) + 1);
 }
 
 void RunningProgram::Collect()

@@ -11,7 +11,8 @@ class XServer;
 
 // Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME is a fresh
 // temporary folder, so that no test reads or writes a real user's settings. It is killed,
-// with everything it started, when this goes.
+// with everything it started, when this goes; and a sanitizer report that it wrote fails the
+// test then.
 class RunningProgram
 {
 public:
@@ -55,6 +56,8 @@ public:
 
 private:
     bool WaitForWindow();
+    void Stop();
+    QString SanitizerReport();
     void Collect();
     bool Fail(const QString &message);
 
