@@ -105,9 +105,11 @@ bool Verify(const QByteArray &digest, QByteArrayView password)
     // failure such as memory that can't be had; a failure must not pass for a mismatch.
     QByteArray hash(parts->hash.size(), Qt::Uninitialized);
     if (crypto_pwhash(
-            reinterpret_cast<unsigned char *>(hash.data()), hash.size(), password.data(),
-            password.size(), reinterpret_cast<const unsigned char *>(parts->salt.constData()),
-            parts->cost.opslimit, parts->cost.memlimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
+            // libsodium takes no null pointer, even for an empty password.
+            reinterpret_cast<unsigned char *>(hash.data()), hash.size(),
+            password.isEmpty() ? "" : password.data(), password.size(),
+            reinterpret_cast<const unsigned char *>(parts->salt.constData()), parts->cost.opslimit,
+            parts->cost.memlimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Exception(PlatformTexts::NoMemoryToVerify());
     const bool same = sodium_memcmp(hash.constData(), parts->hash.constData(), hash.size()) == 0;
     sodium_memzero(hash.data(), hash.size());

@@ -105,10 +105,14 @@ class tst_AccessDigest : public QObject
             umask(0);
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
+            // AddressSanitizer reserves terabytes of address space at start: a limit would
+            // only stop it.
+#ifndef __SANITIZE_ADDRESS__
             if (addressSpace != 0) {
                 const rlimit limit{addressSpace, addressSpace};
                 setrlimit(RLIMIT_AS, &limit);
             }
+#endif
         });
         process.start(QStringLiteral(ACCESS_DIGEST), arguments);
     }
@@ -126,8 +130,14 @@ class tst_AccessDigest : public QObject
     }
 
 private slots:
-    void init() { dir.emplace(); }
-    void cleanup() { dir.reset(); }
+    void init()
+    {
+        dir.emplace();
+    }
+    void cleanup()
+    {
+        dir.reset();
+    }
 
     void digest_data()
     {
