@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
@@ -48,6 +49,12 @@ EditWidget::EditWidget()
 {
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
+    // An edit box reads left to right whatever its text, the bidirectional algorithm still
+    // ordering the runs inside it. Qt takes the direction from the text's first strong
+    // letter, so "10:45:38 ص" would be right-aligned and cut; the direction key is the one
+    // public way to fix a line edit's direction.
+    QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QLineEdit::keyPressEvent(&leftToRight);
 }
 
 void EditWidget::SetLook(const QFont &font, const QColor &background, const QColor &text)

@@ -19,6 +19,7 @@ constexpr QRect Client(Outer.left() + Border, Outer.top() + Border + CaptionHeig
 constexpr QRect ExitButton(160, 400, 81, 33);
 constexpr QRect EnterButton(264, 400, 81, 33);
 constexpr QRect PasswordBox(192, 360, 121, 27);
+constexpr QRect TimeBox(168, 144, 121, 40);
 // The title's rows, across the whole client area.
 constexpr QRect TitleBand(0, 80, Client.width(), 41);
 // The prompt "type the paswoord here", with room for a wider substitute font.

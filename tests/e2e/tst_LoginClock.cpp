@@ -68,6 +68,7 @@ private slots:
     void runningClockRecolours();
     void failingTicksOpenBoundedReports_data() { AddWindowManagerRows(); }
     void failingTicksOpenBoundedReports();
+    void timeBoxReadsLeftToRight();
 };
 
 // The prompt starts blue and the title white, so each row waits for the one that a tick
@@ -155,6 +156,27 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
     const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks, Timeouts::Poll);
     QVERIFY2(!changed, qPrintable(QStringLiteral("%1 windows after the bound").arg(count())));
     QCOMPARE(ReportedOnStandardError(session.program), 1);
+}
+
+// Under ar_SA the time text is "10:45:38 ص", whose first strong letter is Arabic. The box
+// still reads left to right from its start: its left part shows the digits pixel for pixel
+// as the box of de_DE's "10:45:38" does.
+void tst_LoginClock::timeBoxReadsLeftToRight()
+{
+    const QString moment = QStringLiteral("2009-03-01 10:45:38");
+    // The digits "10:45", inside the box's sunken edge.
+    const QRect digits = LoginWindow::OnScreen(LoginWindow::TimeBox).adjusted(3, 3, -50, -3);
+    QImage seen[2];
+    const QString locales[2] = {FakedClock::German(), QStringLiteral("ar_SA.UTF-8")};
+    for (int i = 0; i < 2; ++i) {
+        LoginSession session(false, FakedClock::Frozen(moment, locales[i]));
+        QVERIFY2(session.Start(), qPrintable(session.Error()));
+        QVERIFY2(session.screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
+                                          QStringLiteral("the first tick"), FirstTicks),
+                 qPrintable(session.screen.Error()));
+        seen[i] = session.screen.Image().copy(digits);
+    }
+    QVERIFY2(seen[0] == seen[1], "the Arabic locale's time box does not start with the time");
 }
 
 QTEST_GUILESS_MAIN(tst_LoginClock)

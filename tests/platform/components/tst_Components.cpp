@@ -47,6 +47,8 @@ private slots:
     void labelSizesItselfToItsText();
     void editBox();
     void editSelectsAllUnlessClicked();
+    void editReadsLeftToRight_data();
+    void editReadsLeftToRight();
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void editMenuInThePlatformsWords();
@@ -113,6 +115,37 @@ void tst_Components::editBox()
 
     form.Edit2->SetText(QStringLiteral("12:") + QChar(0) + QStringLiteral("30"));
     QCOMPARE(form.Edit2->Text(), QStringLiteral("12:"));
+}
+
+void tst_Components::editReadsLeftToRight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("leftmost"); // the character that the bidirectional order puts first
+    QTest::newRow("latin") << "10:45:38 AM" << 0;
+    QTest::newRow("an Arabic marker after the time") << "10:45:38 ص" << 0;
+    QTest::newRow("an Arabic word first") << "ص 10:45:38" << 2;
+}
+
+// Whatever its first strong letter, the text starts at the box's left edge, shown from there
+// when it is wider than the box.
+void tst_Components::editReadsLeftToRight()
+{
+    QFETCH(QString, text);
+    QFETCH(int, leftmost);
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 50\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Handle()));
+    form.Edit1->SetText(text);
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    const auto cursorX = [box](int position) {
+        box->setCursorPosition(position);
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    // The time's first digit at the left edge, and the next one right of it.
+    const int first = cursorX(leftmost), next = cursorX(leftmost + 1);
+    QVERIFY2(first <= 4 && next > first, qPrintable(QStringLiteral("%1, %2").arg(first).arg(next)));
 }
 
 void tst_Components::pasteTakesTheFirstLine_data()
