@@ -1,6 +1,7 @@
 #include "RunTime.h"
 
 #include "Application.h"
+#include "qt/ColorMapping.h"
 
 #include <QStyleFactory>
 
@@ -11,6 +12,7 @@ void UseClassicLook()
     // The classic look: sunken edit boxes, raised buttons, grey dialogs.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
+    QApplication::setPalette(SystemPalette());
     // Windows are hidden, not closed, and only the application object ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 }

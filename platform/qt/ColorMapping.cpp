@@ -38,3 +38,22 @@ QColor ToQColor(TColor color)
         return SystemShade(color);
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
+
+QPalette SystemPalette()
+{
+    QPalette palette(ToQColor(clBtnFace));
+    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    palette.setColor(QPalette::Button, ToQColor(clBtnFace));
+    palette.setColor(QPalette::Base, ToQColor(clWindow));
+    palette.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    palette.setColor(QPalette::ButtonText, ToQColor(clWindowText));
+    palette.setColor(QPalette::Text, ToQColor(clWindowText));
+    palette.setColor(QPalette::Light, ToQColor(clBtnHighlight));
+    palette.setColor(QPalette::Midlight, ToQColor(clBtnFace));
+    palette.setColor(QPalette::Mid, ToQColor(clBtnShadow));
+    palette.setColor(QPalette::Dark, ToQColor(clBtnShadow));
+    palette.setColor(QPalette::Shadow, ToQColor(cl3DDkShadow));
+    palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(clCaptionText));
+    return palette;
+}

@@ -32,6 +32,7 @@ private slots:
     void opensInPlaceCutToEllipse();
     void cutCornerTakesNoClick_data() { AddWindowManagerRows(); }
     void cutCornerTakesNoClick();
+    void buttonsInTheSystemFace();
 };
 
 void tst_LoginWindowShape::opensInPlaceCutToEllipse_data()
@@ -105,6 +106,21 @@ void tst_LoginWindowShape::cutCornerTakesNoClick()
     QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
     QVERIFY2(screen.Shows(LoginWindow::CloseButton, XServer::RootColour()),
              qPrintable(screen.Describe(LoginWindow::CloseButton)));
+}
+
+// The buttons' face is the one shade of button face that the title bar's buttons and the
+// message boxes share, not Qt's own lighter grey.
+void tst_LoginWindowShape::buttonsInTheSystemFace()
+{
+    LoginSession session(false);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    Screen &screen = session.screen;
+    QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
+    for (const QRect &button : {LoginWindow::EnterButton, LoginWindow::ExitButton}) {
+        const QPoint face = LoginWindow::OnScreen(button).topLeft() + QPoint(6, 4);
+        QVERIFY2(screen.Shows(face, QColor(0xD4, 0xD0, 0xC8), 0),
+                 qPrintable(screen.Describe(face)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_LoginWindowShape)
