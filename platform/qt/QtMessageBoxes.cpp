@@ -1,7 +1,9 @@
 #include "QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -12,8 +14,30 @@ QString Shown(QString text)
     return text.replace(QChar(0), QChar(0x2400));
 }
 
+// The window that was active before a modal box is active again after it, with the focus on
+// the control that had it. With no window manager to hand the focus back, it would otherwise
+// stay on the root window, and the keyboard would reach nothing until a click.
+class ActiveWindowKept
+{
+public:
+    ActiveWindowKept() : window(QApplication::activeWindow()), focus(QApplication::focusWidget()) {}
+    ~ActiveWindowKept()
+    {
+        if (!window || !window->isVisible())
+            return;
+        window->activateWindow();
+        if (focus && focus->window() == window)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+};
+
 void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bool centred)
 {
+    const ActiveWindowKept kept;
     QMessageBox box(icon, caption, Shown(text), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);

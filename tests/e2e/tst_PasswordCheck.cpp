@@ -69,6 +69,8 @@ private slots:
     void ownPasswordReplacesDemonstration();
     void enterInPasswordBoxSubmitsNothing_data() { AddWindowManagerRows(); }
     void enterInPasswordBoxSubmitsNothing();
+    void keyboardOnly_data() { AddWindowManagerRows(); }
+    void keyboardOnly();
     void damagedSettingsFileOpensNothing_data() { AddWindowManagerRows(); }
     void damagedSettingsFileOpensNothing();
 
@@ -161,6 +163,31 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));
     QCOMPARE(*windows, QStringList{session.program.WindowId()});
+}
+
+// No click at all: the focus starts in the password box, Tab reaches "ENTER", and after the
+// message the focus is back on "ENTER", so that Shift+Tab returns to the box.
+void tst_PasswordCheck::keyboardOnly()
+{
+    QFETCH(bool, windowManager);
+    LoginSession session(windowManager);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+    Input &input = session.input;
+
+    QVERIFY2(input.Type(QStringLiteral("123456789")), qPrintable(input.Error()));
+    QVERIFY2(input.Key(QStringLiteral("Tab")) && input.Key(QStringLiteral("Return")),
+             qPrintable(input.Error()));
+    QVERIFY2(entry.WaitForMessageBox(), qPrintable(entry.Error()));
+    QVERIFY2(input.Key(QStringLiteral("Return")), qPrintable(input.Error()));
+    QVERIFY2(entry.WaitForLoginWindowAlone(), qPrintable(entry.Error()));
+
+    // Back in the box, its whole text selected, so that typing replaces it.
+    QVERIFY2(input.Key(QStringLiteral("shift+Tab")), qPrintable(input.Error()));
+    QVERIFY2(input.Type(PasswordEntry::DemonstrationPassword()), qPrintable(input.Error()));
+    QVERIFY2(input.Key(QStringLiteral("Tab")) && input.Key(QStringLiteral("space")),
+             qPrintable(input.Error()));
+    QVERIFY2(entry.WaitForContentWindow(), qPrintable(entry.Error()));
 }
 
 // The demonstration password must not stand in for a digest that the file may have held.
