@@ -11,6 +11,9 @@ QFont installedFont(const QString &family, int pixelSize, QFont::Weight weight, 
     font.setWeight(weight);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Unhinted, so that the outlines don't follow the hinting style a machine's
+    // fontconfig asks for; Debian's default (slight) draws them the same way.
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (QFontInfo(font).family() != family) {
         throw std::runtime_error("font family not installed: " + family.toStdString());
     }
