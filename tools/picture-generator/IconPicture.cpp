@@ -169,6 +169,27 @@ void drawDisc(QPainter &painter, const Detail &detail)
     painter.drawEllipse(discCentre, rx * 0.12, ry * 0.12);
 }
 
+// Qt's conversion rounds some colours differently on processors without SSE4.1,
+// and the icon files are compared byte for byte, so it is done here in integers.
+QImage unpremultiplied(const QImage &premultiplied)
+{
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(premultiplied.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            const auto channel = [alpha](int value) {
+                return std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            to[x] = alpha == 0 ? 0
+                               : qRgba(channel(qRed(from[x])), channel(qGreen(from[x])),
+                                       channel(qBlue(from[x])), alpha);
+        }
+    }
+    return straight;
+}
+
 } // namespace
 
 QImage drawIcon(int size)
@@ -185,5 +206,5 @@ QImage drawIcon(int size)
     drawPanel(painter, detail);
     drawDisc(painter, detail);
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return unpremultiplied(icon);
 }
