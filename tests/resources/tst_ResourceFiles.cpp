@@ -159,6 +159,10 @@ void tst_ResourceFiles::bmpHeader()
     QCOMPARE(le16(bytes, 26), quint16(1));              // planes
     QCOMPARE(le16(bytes, 28), quint16(24));             // bits per pixel
     QCOMPARE(le32(bytes, 30), quint32(0));              // BI_RGB, uncompressed
+    QCOMPARE(le32(bytes, 34), quint32(25024));          // rows of 272 bytes, padded from 270
+    QCOMPARE(le32(bytes, 38), quint32(3780));           // 96 pixels per inch across
+    QCOMPARE(le32(bytes, 42), quint32(3780));           // and down
+    QCOMPARE(le32(bytes, 46), quint32(0));              // no palette
 }
 
 void tst_ResourceFiles::iconImages_data()

@@ -1,6 +1,5 @@
 #include "PictureSet.h"
 
-#include "BmpEncoder.h"
 #include "CreditsPicture.h"
 #include "HackerPicture.h"
 #include "IcoEncoder.h"
@@ -13,6 +12,7 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -50,15 +50,31 @@ JpegSettings contentSettings()
     return settings;
 }
 
-QByteArray png(const QImage &image)
+QByteArray encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        throw std::runtime_error("cannot encode PNG");
+    if (!image.save(&buffer, format)) {
+        throw std::runtime_error(std::string("cannot encode ") + format);
     }
     return bytes;
+}
+
+QByteArray png(const QImage &image)
+{
+    return encoded(image, "PNG");
+}
+
+// Qt writes an RGB888 image as a 24-bit, uncompressed, bottom-up BMP.
+QByteArray bmp24(const QImage &image)
+{
+    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // 96 pixels per inch, in pixels per metre: set, not left to QImage's
+    // default, which follows the screen's logical resolution.
+    rgb.setDotsPerMeterX(3780);
+    rgb.setDotsPerMeterY(3780);
+    return encoded(rgb, "BMP");
 }
 
 void writeIcons(const QDir &folder)
@@ -78,7 +94,7 @@ void writeIcons(const QDir &folder)
 void writePictureSet(const QDir &resources)
 {
     const QDir pictures(resources.filePath(QStringLiteral("pictures")));
-    writeFile(pictures, QStringLiteral("skull.bmp"), encodeBmp24(drawSkullPicture()));
+    writeFile(pictures, QStringLiteral("skull.bmp"), bmp24(drawSkullPicture()));
     writeFile(pictures, QStringLiteral("hacker.jpg"),
               encodeJpeg(drawHackerPicture(), hackerSettings()));
     writeFile(pictures, QStringLiteral("credits.jpg"),
