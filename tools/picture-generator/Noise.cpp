@@ -1,19 +1,13 @@
 #include "Noise.h"
 
+#include "LatticeHash.h"
+
 #include <cmath>
 
 namespace {
 
-std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = x * 0x8DA6B343U ^ y * 0xD8163841U ^ seed * 0xCB1AB31FU;
-    h ^= h >> 16;
-    h *= 0x7FEB352DU;
-    h ^= h >> 15;
-    h *= 0x846CA68BU;
-    h ^= h >> 16;
-    return h;
-}
+constexpr LatticeHash gradientHash{0x8DA6B343U, 0xD8163841U, 0xCB1AB31FU, 16,
+                                   0x7FEB352DU, 15,          0x846CA68BU, 16};
 
 double fade(double t)
 {
@@ -30,7 +24,7 @@ double lerp(double a, double b, double t)
 double Noise::corner(int ix, int iy, double dx, double dy) const
 {
     const std::uint32_t h =
-        hash(static_cast<std::uint32_t>(ix), static_cast<std::uint32_t>(iy), seed);
+        gradientHash(static_cast<std::uint32_t>(ix), static_cast<std::uint32_t>(iy), seed);
     const double angle = static_cast<double>(h) * (6.283185307179586 / 4294967296.0);
     return std::cos(angle) * dx + std::sin(angle) * dy;
 }
