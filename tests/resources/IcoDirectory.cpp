@@ -3,18 +3,17 @@
 #include <QDataStream>
 #include <QIODevice>
 
-int dibRowBytes(int width, int bitCount)
+int DibRowBytes(int width, int bitCount)
 {
     return (width * bitCount + 31) / 32 * 4;
 }
 
 namespace {
 
-void readDibHeader(IcoDirectory::Entry &entry, const QByteArray &bytes)
+void ReadDibHeader(IcoDirectory::Entry &entry, const QByteArray &bytes)
 {
-    if (entry.offset < 0 || entry.offset + 40 > bytes.size()) {
+    if (entry.offset < 0 || entry.offset + 40 > bytes.size())
         return;
-    }
     QDataStream in(bytes.mid(entry.offset, 40));
     in.setByteOrder(QDataStream::LittleEndian);
     quint32 size = 0;
@@ -33,7 +32,7 @@ void readDibHeader(IcoDirectory::Entry &entry, const QByteArray &bytes)
 
 } // namespace
 
-IcoDirectory IcoDirectory::read(const QByteArray &bytes)
+IcoDirectory IcoDirectory::Read(const QByteArray &bytes)
 {
     IcoDirectory directory;
     QDataStream in(bytes);
@@ -42,9 +41,8 @@ IcoDirectory IcoDirectory::read(const QByteArray &bytes)
     quint16 type = 0;
     quint16 count = 0;
     in >> reserved >> type >> count;
-    if (in.status() != QDataStream::Ok) {
+    if (in.status() != QDataStream::Ok)
         return directory;
-    }
     directory.reserved = reserved;
     directory.type = type;
     for (int index = 0; index < count; ++index) {
@@ -57,9 +55,8 @@ IcoDirectory IcoDirectory::read(const QByteArray &bytes)
         quint32 size = 0;
         quint32 offset = 0;
         in >> width >> height >> colours >> unused >> planes >> bitCount >> size >> offset;
-        if (in.status() != QDataStream::Ok) {
+        if (in.status() != QDataStream::Ok)
             break;
-        }
         Entry entry;
         entry.width = width == 0 ? 256 : width;
         entry.height = height == 0 ? 256 : height;
@@ -67,7 +64,7 @@ IcoDirectory IcoDirectory::read(const QByteArray &bytes)
         entry.bitCount = bitCount;
         entry.bytesInResource = size;
         entry.offset = offset;
-        readDibHeader(entry, bytes);
+        ReadDibHeader(entry, bytes);
         directory.entries.append(entry);
     }
     return directory;

@@ -26,8 +26,8 @@ struct IcoDirectory
     int type = -1;
     QList<Entry> entries;
 
-    static IcoDirectory read(const QByteArray &bytes);
+    static IcoDirectory Read(const QByteArray &bytes);
 };
 
 // Bytes in a DIB row of `width` pixels at `bitCount` bits, padded to 32 bits.
-int dibRowBytes(int width, int bitCount);
+int DibRowBytes(int width, int bitCount);

@@ -29,5 +29,5 @@ struct JpegHeaders
     int yDensity = 0;
 
     // Reads the headers; fields stay at their defaults where a marker is missing or cut short.
-    static JpegHeaders read(const QByteArray &bytes);
+    static JpegHeaders Read(const QByteArray &bytes);
 };

@@ -12,30 +12,28 @@
 
 namespace {
 
-QString resourcePath(const QString &name)
+QString ResourcePath(const QString &name)
 {
     return QDir(QStringLiteral(RESOURCES_DIR)).filePath(name);
 }
 
-QByteArray readResource(const QString &name)
+QByteArray ReadResource(const QString &name)
 {
-    QFile file(resourcePath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file(ResourcePath(name));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    }
     return file.readAll();
 }
 
-quint32 le32(const QByteArray &bytes, qsizetype at)
+quint32 Le32(const QByteArray &bytes, qsizetype at)
 {
     quint32 value = 0;
-    for (int index = 3; index >= 0; --index) {
+    for (int index = 3; index >= 0; --index)
         value = value << 8 | static_cast<unsigned char>(bytes.at(at + index));
-    }
     return value;
 }
 
-quint16 le16(const QByteArray &bytes, qsizetype at)
+quint16 Le16(const QByteArray &bytes, qsizetype at)
 {
     return static_cast<quint16>(static_cast<unsigned char>(bytes.at(at)) |
                                 static_cast<unsigned char>(bytes.at(at + 1)) << 8);
@@ -90,7 +88,7 @@ void tst_ResourceFiles::decodesAtStatedSize()
     QFETCH(QSize, size);
     QFETCH(bool, alpha);
 
-    QImageReader reader(resourcePath(file));
+    QImageReader reader(ResourcePath(file));
     QCOMPARE(reader.format(), format);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
@@ -125,16 +123,15 @@ void tst_ResourceFiles::jpegHeaders()
     QFETCH(Sampling, sampling);
     QFETCH(bool, at96Dpi);
 
-    const JpegHeaders headers = JpegHeaders::read(readResource(file));
+    const JpegHeaders headers = JpegHeaders::Read(ReadResource(file));
     QVERIFY(headers.startsWithSoi);
     QCOMPARE(headers.frameMarker, 0xC0); // baseline
     QCOMPARE(headers.precision, 8);
     QCOMPARE(QSize(headers.width, headers.height), size);
     QCOMPARE(headers.components.size(), 3);
     Sampling found;
-    for (const JpegHeaders::Component &component : headers.components) {
+    for (const JpegHeaders::Component &component : headers.components)
         found << component.horizontalSampling << component.verticalSampling;
-    }
     QCOMPARE(found, sampling);
     QVERIFY(headers.hasJfif);
     QCOMPARE(headers.jfifMajor, 1);
@@ -148,17 +145,21 @@ void tst_ResourceFiles::jpegHeaders()
 
 void tst_ResourceFiles::bmpHeader()
 {
-    const QByteArray bytes = readResource(QStringLiteral("pictures/skull.bmp"));
+    const QByteArray bytes = ReadResource(QStringLiteral("pictures/skull.bmp"));
     QCOMPARE(bytes.size(), 25078);
     QCOMPARE(bytes.left(2), QByteArray("BM"));
-    QCOMPARE(le32(bytes, 2), quint32(25078)); // file size field
-    QCOMPARE(le32(bytes, 10), quint32(54));   // pixel data right after the two headers
-    QCOMPARE(le32(bytes, 14), quint32(40));   // BITMAPINFOHEADER
-    QCOMPARE(static_cast<qint32>(le32(bytes, 18)), 90);
-    QCOMPARE(static_cast<qint32>(le32(bytes, 22)), 92); // positive: rows stored bottom-up
-    QCOMPARE(le16(bytes, 26), quint16(1));              // planes
-    QCOMPARE(le16(bytes, 28), quint16(24));             // bits per pixel
-    QCOMPARE(le32(bytes, 30), quint32(0));              // BI_RGB, uncompressed
+    QCOMPARE(Le32(bytes, 2), quint32(25078)); // file size field
+    QCOMPARE(Le32(bytes, 10), quint32(54));   // pixel data right after the two headers
+    QCOMPARE(Le32(bytes, 14), quint32(40));   // BITMAPINFOHEADER
+    QCOMPARE(static_cast<qint32>(Le32(bytes, 18)), 90);
+    QCOMPARE(static_cast<qint32>(Le32(bytes, 22)), 92); // positive: rows stored bottom-up
+    QCOMPARE(Le16(bytes, 26), quint16(1));              // planes
+    QCOMPARE(Le16(bytes, 28), quint16(24));             // bits per pixel
+    QCOMPARE(Le32(bytes, 30), quint32(0));              // BI_RGB, uncompressed
+    QCOMPARE(Le32(bytes, 34), quint32(25024));          // rows of 272 bytes, padded from 270
+    QCOMPARE(Le32(bytes, 38), quint32(3780));           // 96 pixels per inch across
+    QCOMPARE(Le32(bytes, 42), quint32(3780));           // and down
+    QCOMPARE(Le32(bytes, 46), quint32(0));              // no palette
 }
 
 void tst_ResourceFiles::iconImages_data()
@@ -181,8 +182,8 @@ void tst_ResourceFiles::iconImages()
     QFETCH(int, size);
     QFETCH(int, bitCount);
 
-    const QByteArray bytes = readResource(QStringLiteral("icon/project1.ico"));
-    const IcoDirectory directory = IcoDirectory::read(bytes);
+    const QByteArray bytes = ReadResource(QStringLiteral("icon/project1.ico"));
+    const IcoDirectory directory = IcoDirectory::Read(bytes);
     QCOMPARE(directory.reserved, 0);
     QCOMPARE(directory.type, 1);
     QCOMPARE(directory.entries.size(), 6);
@@ -199,8 +200,8 @@ void tst_ResourceFiles::iconImages()
 
     // The resource holds header, palette, colour image and a 1-bit mask, nothing less.
     const int paletteBytes = bitCount <= 8 ? (1 << bitCount) * 4 : 0;
-    const int colourBytes = dibRowBytes(size, bitCount) * size;
-    const int maskBytes = dibRowBytes(size, 1) * size;
+    const int colourBytes = DibRowBytes(size, bitCount) * size;
+    const int maskBytes = DibRowBytes(size, 1) * size;
     QCOMPARE(entry.bytesInResource, qint64(40 + paletteBytes + colourBytes + maskBytes));
     QVERIFY(entry.offset + entry.bytesInResource <= bytes.size());
 
@@ -210,7 +211,7 @@ void tst_ResourceFiles::iconImages()
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const auto maskByte =
-                static_cast<unsigned char>(mask.at(y * dibRowBytes(size, 1) + x / 8));
+                static_cast<unsigned char>(mask.at(y * DibRowBytes(size, 1) + x / 8));
             transparent += (maskByte >> (7 - x % 8)) & 1;
         }
     }
@@ -229,7 +230,7 @@ void tst_ResourceFiles::iconImages()
         QVERIFY2(soft > 0, "no soft edges or shadow");
     }
 
-    QImageReader reader(resourcePath(QStringLiteral("icon/project1.ico")));
+    QImageReader reader(ResourcePath(QStringLiteral("icon/project1.ico")));
     QCOMPARE(reader.imageCount(), 6);
     QVERIFY(reader.jumpToImage(index));
     QCOMPARE(reader.read().size(), QSize(size, size));

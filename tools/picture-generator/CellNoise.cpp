@@ -1,23 +1,17 @@
 #include "CellNoise.h"
 
+#include "LatticeHash.h"
+
 #include <cmath>
 
 namespace {
 
-std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = x * 0x27D4EB2DU ^ y * 0x165667B1U ^ seed * 0x9E3779B9U;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6DU;
-    h ^= h >> 12;
-    h *= 0x297A2D39U;
-    h ^= h >> 15;
-    return h;
-}
+constexpr LatticeHash JitterHash{0x27D4EB2DU, 0x165667B1U, 0x9E3779B9U, 15,
+                                 0x2C1B3C6DU, 12,          0x297A2D39U, 15};
 
 } // namespace
 
-CellNoise::Distances CellNoise::distances(double x, double y) const
+CellNoise::Distances CellNoise::DistancesAt(double x, double y) const
 {
     const int cx = static_cast<int>(std::floor(x));
     const int cy = static_cast<int>(std::floor(y));
@@ -26,7 +20,7 @@ CellNoise::Distances CellNoise::distances(double x, double y) const
         for (int dx = -1; dx <= 1; ++dx) {
             const auto ix = static_cast<std::uint32_t>(cx + dx);
             const auto iy = static_cast<std::uint32_t>(cy + dy);
-            const std::uint32_t h = hash(ix, iy, seed);
+            const std::uint32_t h = JitterHash(ix, iy, seed);
             const double px = cx + dx + (h & 0xFFFF) / 65536.0;
             const double py = cy + dy + (h >> 16) / 65536.0;
             const double distance = std::hypot(px - x, py - y);

@@ -16,7 +16,7 @@ public:
 
     explicit CellNoise(std::uint32_t seed) : seed(seed) {}
 
-    Distances distances(double x, double y) const;
+    Distances DistancesAt(double x, double y) const;
 
 private:
     std::uint32_t seed;

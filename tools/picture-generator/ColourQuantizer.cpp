@@ -8,7 +8,7 @@ namespace {
 using Colour = std::array<int, 3>;
 using Box = std::vector<Colour>;
 
-int widestChannel(const Box &box, int &range)
+int WidestChannel(const Box &box, int &range)
 {
     int best = 0;
     range = -1;
@@ -26,17 +26,16 @@ int widestChannel(const Box &box, int &range)
 }
 
 // Splits the box whose colours spread furthest, weighted by how many pixels it holds.
-bool splitLargestBox(std::vector<Box> &boxes)
+bool SplitLargestBox(std::vector<Box> &boxes)
 {
     long bestScore = 0;
     std::size_t bestBox = boxes.size();
     int bestChannel = 0;
     for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (boxes[index].size() < 2) {
+        if (boxes[index].size() < 2)
             continue;
-        }
         int range = 0;
-        const int channel = widestChannel(boxes[index], range);
+        const int channel = WidestChannel(boxes[index], range);
         const long score = static_cast<long>(range) * static_cast<long>(boxes[index].size());
         if (score > bestScore) {
             bestScore = score;
@@ -44,9 +43,8 @@ bool splitLargestBox(std::vector<Box> &boxes)
             bestChannel = channel;
         }
     }
-    if (bestBox == boxes.size()) {
+    if (bestBox == boxes.size())
         return false;
-    }
     Box &box = boxes[bestBox];
     std::sort(box.begin(), box.end(), [bestChannel](const Colour &a, const Colour &b) {
         return a[bestChannel] != b[bestChannel] ? a[bestChannel] < b[bestChannel] : a < b;
@@ -57,21 +55,19 @@ bool splitLargestBox(std::vector<Box> &boxes)
     return true;
 }
 
-QRgb average(const Box &box)
+QRgb Average(const Box &box)
 {
     long sums[3] = {0, 0, 0};
-    for (const Colour &colour : box) {
-        for (int channel = 0; channel < 3; ++channel) {
+    for (const Colour &colour : box)
+        for (int channel = 0; channel < 3; ++channel)
             sums[channel] += colour[channel];
-        }
-    }
     const long count = static_cast<long>(box.size());
     return qRgb(static_cast<int>((sums[0] + count / 2) / count),
                 static_cast<int>((sums[1] + count / 2) / count),
                 static_cast<int>((sums[2] + count / 2) / count));
 }
 
-quint8 nearestIndex(const QList<QRgb> &palette, QRgb colour)
+quint8 NearestIndex(const QList<QRgb> &palette, QRgb colour)
 {
     int best = 0;
     long bestDistance = -1;
@@ -90,41 +86,37 @@ quint8 nearestIndex(const QList<QRgb> &palette, QRgb colour)
 
 } // namespace
 
-IndexedImage quantizeForMask(const QImage &image, int paletteSize)
+IndexedImage QuantizeForMask(const QImage &image, int paletteSize)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     Box opaque;
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = argb.pixel(x, y);
-            if (qAlpha(pixel) >= maskAlphaThreshold) {
+            if (qAlpha(pixel) >= MaskAlphaThreshold)
                 opaque.push_back({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-            }
         }
     }
     std::vector<Box> boxes;
-    if (!opaque.empty()) {
+    if (!opaque.empty())
         boxes.push_back(std::move(opaque));
-    }
-    while (static_cast<int>(boxes.size()) < paletteSize - 1 && splitLargestBox(boxes)) {
+    while (static_cast<int>(boxes.size()) < paletteSize - 1 && SplitLargestBox(boxes)) {
     }
 
     IndexedImage indexed;
     indexed.width = argb.width();
     indexed.height = argb.height();
     indexed.palette.append(qRgb(0, 0, 0));
-    for (const Box &box : boxes) {
-        indexed.palette.append(average(box));
-    }
-    while (indexed.palette.size() < paletteSize) {
+    for (const Box &box : boxes)
+        indexed.palette.append(Average(box));
+    while (indexed.palette.size() < paletteSize)
         indexed.palette.append(qRgb(0, 0, 0));
-    }
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = argb.pixel(x, y);
             // Index 0 is searched too, so black opaque pixels may share it.
-            indexed.indices.push_back(qAlpha(pixel) >= maskAlphaThreshold
-                                          ? nearestIndex(indexed.palette, pixel)
+            indexed.indices.push_back(qAlpha(pixel) >= MaskAlphaThreshold
+                                          ? NearestIndex(indexed.palette, pixel)
                                           : quint8(0));
         }
     }

@@ -15,9 +15,9 @@ struct IndexedImage
 };
 
 // Pixels whose alpha is below this count as transparent under an icon's 1-bit mask.
-inline constexpr int maskAlphaThreshold = 128;
+inline constexpr int MaskAlphaThreshold = 128;
 
 // Reduces the image's colours to `paletteSize` entries by median cut, without
 // dithering. Entry 0 is kept black, and every pixel whose alpha is below half
 // takes it: that is what an icon's colour image holds under its mask.
-IndexedImage quantizeForMask(const QImage &image, int paletteSize);
+IndexedImage QuantizeForMask(const QImage &image, int paletteSize);

@@ -14,31 +14,31 @@
 
 namespace {
 
-constexpr int pictureWidth = 575;
-constexpr int pictureHeight = 579;
+constexpr int PictureWidth = 575;
+constexpr int PictureHeight = 579;
 
 // Two columns and four bands. The top three and bottom two rows never show in
 // the window, so the bands keep clear of them.
-constexpr double margin = 6.0;
-constexpr double columnWidth = 278.0;
-constexpr double rightColumn = margin + columnWidth + 7.0;
-const QRectF signatureBand(margin, 6, pictureWidth - 2 * margin, 80);
-const QRectF pictureBand(margin, 92, pictureWidth - 2 * margin, 218);
-const QRectF nameBand(margin, 316, pictureWidth - 2 * margin, 68);
-const QRectF panelBand(margin, 390, pictureWidth - 2 * margin, 182);
+constexpr double Margin = 6.0;
+constexpr double ColumnWidth = 278.0;
+constexpr double RightColumn = Margin + ColumnWidth + 7.0;
+const QRectF SignatureBand(Margin, 6, PictureWidth - 2 * Margin, 80);
+const QRectF PictureBand(Margin, 92, PictureWidth - 2 * Margin, 218);
+const QRectF NameBand(Margin, 316, PictureWidth - 2 * Margin, 68);
+const QRectF PanelBand(Margin, 390, PictureWidth - 2 * Margin, 182);
 
-QRectF leftHalf(const QRectF &band)
+QRectF LeftHalf(const QRectF &band)
 {
-    return QRectF(band.left(), band.top(), columnWidth, band.height());
+    return QRectF(band.left(), band.top(), ColumnWidth, band.height());
 }
 
-QRectF rightHalf(const QRectF &band)
+QRectF RightHalf(const QRectF &band)
 {
-    return QRectF(rightColumn, band.top(), columnWidth, band.height());
+    return QRectF(RightColumn, band.top(), ColumnWidth, band.height());
 }
 
 // Scales a path to fit `box` (never enlarging past `largest`) and centres it there.
-QPainterPath fitted(const QPainterPath &path, const QRectF &box, double largest = 1.0)
+QPainterPath Fitted(const QPainterPath &path, const QRectF &box, double largest = 1.0)
 {
     const QRectF bounds = path.boundingRect();
     const double scale =
@@ -50,7 +50,7 @@ QPainterPath fitted(const QPainterPath &path, const QRectF &box, double largest 
     return place.map(path);
 }
 
-void drawBanner(QPainter &painter, const QRectF &band)
+void DrawBanner(QPainter &painter, const QRectF &band)
 {
     QLinearGradient dark(band.topLeft(), band.bottomLeft());
     dark.setColorAt(0.0, QColor(58, 58, 62));
@@ -66,14 +66,13 @@ void drawBanner(QPainter &painter, const QRectF &band)
 
 // The signature: the Arabic name in slanted script, its letters red and green in turn,
 // with a flourish beneath.
-void drawSignature(QPainter &painter, const QRectF &box)
+void DrawSignature(QPainter &painter, const QRectF &box)
 {
-    const QFont font = installedFont(QStringLiteral("Amiri"), 46, QFont::Bold, true);
-    const QList<QPainterPath> glyphs = glyphPaths(QStringLiteral("أومبلن فلمورا"), font);
+    const QFont font = InstalledFont(QStringLiteral("Amiri"), 46, QFont::Bold, true);
+    const QList<QPainterPath> glyphs = GlyphPaths(QStringLiteral("أومبلن فلمورا"), font);
     QRectF bounds;
-    for (const QPainterPath &glyph : glyphs) {
+    for (const QPainterPath &glyph : glyphs)
         bounds = bounds.united(glyph.boundingRect());
-    }
     const QRectF target = box.adjusted(14, 4, -14, -16);
     const double scale =
         std::min(target.width() / bounds.width(), target.height() / bounds.height());
@@ -101,11 +100,11 @@ void drawSignature(QPainter &painter, const QRectF &box)
 }
 
 // The full name in block capitals, striped green, white and red from top to bottom.
-void drawStripedName(QPainter &painter, const QRectF &box)
+void DrawStripedName(QPainter &painter, const QRectF &box)
 {
-    const QFont font = installedFont(QStringLiteral("DejaVu Sans"), 40, QFont::Black);
+    const QFont font = InstalledFont(QStringLiteral("DejaVu Sans"), 40, QFont::Black);
     const QPainterPath name =
-        fitted(textPath(QStringLiteral("OMBLEN VELMORA"), font), box.adjusted(12, 12, -12, -12));
+        Fitted(TextPath(QStringLiteral("OMBLEN VELMORA"), font), box.adjusted(12, 12, -12, -12));
     const QRectF bounds = name.boundingRect();
     QLinearGradient stripes(bounds.topLeft(), bounds.bottomLeft());
     stripes.setColorAt(0.0, QColor(0, 140, 70));
@@ -119,14 +118,14 @@ void drawStripedName(QPainter &painter, const QRectF &box)
     painter.fillPath(name, stripes);
 }
 
-void drawFramed(QPainter &painter, const QRectF &frame)
+void DrawFramed(QPainter &painter, const QRectF &frame)
 {
     painter.setPen(QPen(QColor(170, 170, 170), 1.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
 }
 
-void drawCartoon(QPainter &painter, const QRectF &frame)
+void DrawCartoon(QPainter &painter, const QRectF &frame)
 {
     painter.fillRect(frame, Qt::black);
     // The part of the login picture that holds the figure, monitor and windows.
@@ -137,46 +136,46 @@ void drawCartoon(QPainter &painter, const QRectF &frame)
     painter.translate(frame.center().x() - source.center().x() * scale,
                       frame.center().y() - source.center().y() * scale);
     painter.scale(scale, scale);
-    paintHackerPicture(painter);
+    PaintHackerPicture(painter);
     painter.restore();
 }
 
-void drawCollage(QPainter &painter)
+void DrawCollage(QPainter &painter)
 {
-    painter.fillRect(QRectF(0, 0, pictureWidth, pictureHeight), QColor(52, 52, 54));
-    drawBanner(painter, signatureBand);
-    drawSignature(painter, leftHalf(signatureBand));
-    drawSignature(painter, rightHalf(signatureBand));
+    painter.fillRect(QRectF(0, 0, PictureWidth, PictureHeight), QColor(52, 52, 54));
+    DrawBanner(painter, SignatureBand);
+    DrawSignature(painter, LeftHalf(SignatureBand));
+    DrawSignature(painter, RightHalf(SignatureBand));
 
-    drawPortrait(painter, leftHalf(pictureBand));
-    drawFramed(painter, leftHalf(pictureBand));
-    drawCartoon(painter, rightHalf(pictureBand));
-    drawFramed(painter, rightHalf(pictureBand));
+    DrawPortrait(painter, LeftHalf(PictureBand));
+    DrawFramed(painter, LeftHalf(PictureBand));
+    DrawCartoon(painter, RightHalf(PictureBand));
+    DrawFramed(painter, RightHalf(PictureBand));
 
-    drawBanner(painter, nameBand);
-    drawStripedName(painter, leftHalf(nameBand));
-    drawStripedName(painter, rightHalf(nameBand));
+    DrawBanner(painter, NameBand);
+    DrawStripedName(painter, LeftHalf(NameBand));
+    DrawStripedName(painter, RightHalf(NameBand));
 
-    drawFlagPanel(painter, leftHalf(panelBand));
-    drawFlagPanel(painter, rightHalf(panelBand));
+    DrawFlagPanel(painter, LeftHalf(PanelBand));
+    DrawFlagPanel(painter, RightHalf(PanelBand));
 }
 
 // A little grain over the whole, like a printed and scanned collage.
-void addGrain(QImage &image)
+void AddGrain(QImage &image)
 {
     const Noise grain(31);
-    shadeEachPixel(image, [&grain](double x, double y, Rgb under) {
-        const double noise = 0.025 * grain.value(x * 0.9, y * 0.9);
+    ShadeEachPixel(image, [&grain](double x, double y, Rgb under) {
+        const double noise = 0.025 * grain.Value(x * 0.9, y * 0.9);
         return under + Rgb{noise, noise, noise};
     });
 }
 
 } // namespace
 
-QImage drawCreditsPicture()
+QImage DrawCreditsPicture()
 {
-    QImage image = renderSupersampled(QSize(pictureWidth, pictureHeight), 2, drawCollage)
+    QImage image = RenderSupersampled(QSize(PictureWidth, PictureHeight), 2, DrawCollage)
                        .convertToFormat(QImage::Format_RGB32);
-    addGrain(image);
+    AddGrain(image);
     return image.convertToFormat(QImage::Format_RGB888);
 }

@@ -7,4 +7,4 @@
 // a portrait beside the cartoon of the login window's large picture; a banner
 // with the full name in green, white and red stripes, twice; two like panels
 // with Algeria's flag in an eye, a rose, a portrait inset, a slogan and a caption.
-QImage drawCreditsPicture();
+QImage DrawCreditsPicture();

@@ -12,16 +12,16 @@
 
 namespace {
 
-const QColor flagGreen(0, 98, 51);
-const QColor flagRed(210, 16, 52);
+const QColor FlagGreen(0, 98, 51);
+const QColor FlagRed(210, 16, 52);
 
-void drawFields(QPainter &painter, const QRectF &frame)
+void DrawFields(QPainter &painter, const QRectF &frame)
 {
     QRectF green = frame;
     green.setWidth(frame.width() / 2);
     QLinearGradient folds(frame.topLeft(), frame.topRight());
-    folds.setColorAt(0.0, flagGreen.darker(130));
-    folds.setColorAt(0.5, flagGreen.lighter(115));
+    folds.setColorAt(0.0, FlagGreen.darker(130));
+    folds.setColorAt(0.5, FlagGreen.lighter(115));
     painter.fillRect(green, folds);
     QRectF white = frame;
     white.setLeft(green.right());
@@ -31,7 +31,7 @@ void drawFields(QPainter &painter, const QRectF &frame)
     painter.fillRect(white, light);
 }
 
-QPainterPath eyeShape(QPointF centre, double halfWidth, double halfHeight)
+QPainterPath EyeShape(QPointF centre, double halfWidth, double halfHeight)
 {
     QPainterPath eye;
     eye.moveTo(centre + QPointF(-halfWidth, 0));
@@ -44,24 +44,23 @@ QPainterPath eyeShape(QPointF centre, double halfWidth, double halfHeight)
     return eye;
 }
 
-QPainterPath star(QPointF centre, double outer, double rotation)
+QPainterPath Star(QPointF centre, double outer, double rotation)
 {
     QPainterPath path;
     for (int point = 0; point < 10; ++point) {
         const double radius = point % 2 == 0 ? outer : outer * 0.4;
         const double angle = (rotation + point * 36.0 - 90.0) * 3.141592653589793 / 180.0;
         const QPointF p = centre + QPointF(std::cos(angle) * radius, std::sin(angle) * radius);
-        if (point == 0) {
+        if (point == 0)
             path.moveTo(p);
-        } else {
+        else
             path.lineTo(p);
-        }
     }
     path.closeSubpath();
     return path;
 }
 
-void drawCrescentAndStar(QPainter &painter, QPointF centre, double size)
+void DrawCrescentAndStar(QPainter &painter, QPointF centre, double size)
 {
     // The crescent opens towards the fly, with the star in its opening.
     QPainterPath outer;
@@ -69,14 +68,14 @@ void drawCrescentAndStar(QPainter &painter, QPointF centre, double size)
     QPainterPath inner;
     inner.addEllipse(centre + QPointF(size * 0.32, 0), size * 0.8, size * 0.8);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(flagRed);
+    painter.setBrush(FlagRed);
     painter.drawPath(outer.subtracted(inner));
-    painter.drawPath(star(centre + QPointF(size * 0.42, 0), size * 0.42, -18.0));
+    painter.drawPath(Star(centre + QPointF(size * 0.42, 0), size * 0.42, -18.0));
 }
 
-void drawEye(QPainter &painter, QPointF centre, double halfWidth, double halfHeight)
+void DrawEye(QPainter &painter, QPointF centre, double halfWidth, double halfHeight)
 {
-    const QPainterPath eye = eyeShape(centre, halfWidth, halfHeight);
+    const QPainterPath eye = EyeShape(centre, halfWidth, halfHeight);
     // The eye's white lets the fields show through faintly; the iris holds the emblem.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 120));
@@ -89,7 +88,7 @@ void drawEye(QPainter &painter, QPointF centre, double halfWidth, double halfHei
     iris.setColorAt(1.0, QColor(120, 120, 120));
     painter.setBrush(iris);
     painter.drawEllipse(centre, halfHeight * 0.95, halfHeight * 0.95);
-    drawCrescentAndStar(painter, centre, halfHeight * 0.62);
+    DrawCrescentAndStar(painter, centre, halfHeight * 0.62);
     painter.restore();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(20, 20, 20), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -107,13 +106,13 @@ void drawEye(QPainter &painter, QPointF centre, double halfWidth, double halfHei
     }
 }
 
-void drawInset(QPainter &painter, QPointF centre, double radius)
+void DrawInset(QPainter &painter, QPointF centre, double radius)
 {
     QPainterPath circle;
     circle.addEllipse(centre, radius, radius);
     painter.save();
     painter.setClipPath(circle);
-    drawPortrait(painter, QRectF(centre.x() - radius * 1.3, centre.y() - radius * 1.05,
+    DrawPortrait(painter, QRectF(centre.x() - radius * 1.3, centre.y() - radius * 1.05,
                                  radius * 2.6, radius * 2.6));
     painter.restore();
     painter.setBrush(Qt::NoBrush);
@@ -121,11 +120,11 @@ void drawInset(QPainter &painter, QPointF centre, double radius)
     painter.drawEllipse(centre, radius, radius);
 }
 
-void drawStrip(QPainter &painter, const QRectF &strip, const QString &text, const QFont &font,
+void DrawStrip(QPainter &painter, const QRectF &strip, const QString &text, const QFont &font,
                const QColor &colour)
 {
     painter.fillRect(strip, QColor(0, 0, 0, 150));
-    QPainterPath path = textPath(text, font);
+    QPainterPath path = TextPath(text, font);
     const QRectF bounds = path.boundingRect();
     const double scale = std::min(1.0, (strip.width() - 10) / bounds.width());
     QTransform place;
@@ -138,24 +137,24 @@ void drawStrip(QPainter &painter, const QRectF &strip, const QString &text, cons
 
 } // namespace
 
-void drawFlagPanel(QPainter &painter, const QRectF &frame)
+void DrawFlagPanel(QPainter &painter, const QRectF &frame)
 {
     painter.save();
     painter.setClipRect(frame);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawFields(painter, frame);
+    DrawFields(painter, frame);
     const QPointF centre = frame.center() + QPointF(0, 2);
-    drawEye(painter, centre, frame.width() * 0.3, frame.height() * 0.2);
-    drawRose(painter, frame.bottomLeft() + QPointF(36, -66), 24);
-    drawInset(painter, frame.topRight() + QPointF(-30, 52), 22);
+    DrawEye(painter, centre, frame.width() * 0.3, frame.height() * 0.2);
+    DrawRose(painter, frame.bottomLeft() + QPointF(36, -66), 24);
+    DrawInset(painter, frame.topRight() + QPointF(-30, 52), 22);
     // The slogan: "Algeria in the heart, always".
-    drawStrip(painter, QRectF(frame.left(), frame.top(), frame.width(), 26),
+    DrawStrip(painter, QRectF(frame.left(), frame.top(), frame.width(), 26),
               QStringLiteral("الجزائر في القلب دائما"),
-              installedFont(QStringLiteral("Noto Kufi Arabic"), 16, QFont::Bold),
+              InstalledFont(QStringLiteral("Noto Kufi Arabic"), 16, QFont::Bold),
               QColor(255, 226, 120));
-    drawStrip(painter, QRectF(frame.left(), frame.bottom() - 18, frame.width(), 18),
+    DrawStrip(painter, QRectF(frame.left(), frame.bottom() - 18, frame.width(), 18),
               QStringLiteral("إهداء إلى كل الجزائريين — أومبلن فلمورا"),
-              installedFont(QStringLiteral("Noto Naskh Arabic"), 12), QColor(240, 240, 240));
+              InstalledFont(QStringLiteral("Noto Naskh Arabic"), 12), QColor(240, 240, 240));
     painter.restore();
     painter.setPen(QPen(QColor(150, 150, 150), 1.0));
     painter.setBrush(Qt::NoBrush);

@@ -9,10 +9,10 @@
 // A clump of leaves around `centre`, lit from the upper left; `light` scales
 // its brightness (0 deep shade, 1 full light) and `haze` mixes in the blue-grey
 // of distance.
-void drawLeafClump(QPainter &painter, QPointF centre, double radius, double light, double haze,
+void DrawLeafClump(QPainter &painter, QPointF centre, double radius, double light, double haze,
                    Random &random);
 
 // A fern frond growing from `base` in direction `angle` (degrees, 0 pointing
 // right, counted clockwise), bending by `bend` degrees along its length.
-void drawFern(QPainter &painter, QPointF base, double angle, double length, double bend,
+void DrawFern(QPainter &painter, QPointF base, double angle, double length, double bend,
               double light, Random &random);

@@ -6,5 +6,5 @@
 // A font of an installed family, looked up through fontconfig. Throws
 // std::runtime_error when the family is missing, so that a picture is never
 // written in some fallback face.
-QFont installedFont(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal,
+QFont InstalledFont(const QString &family, int pixelSize, QFont::Weight weight = QFont::Normal,
                     bool italic = false);

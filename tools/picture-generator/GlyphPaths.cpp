@@ -4,7 +4,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-QList<QPainterPath> glyphPaths(const QString &text, const QFont &font)
+QList<QPainterPath> GlyphPaths(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -21,20 +21,18 @@ QList<QPainterPath> glyphPaths(const QString &text, const QFont &font)
             glyph.translate(positions[index] - QPointF(0, line.ascent()));
             // Joined Arabic letters overlap; the overlaps must stay filled.
             glyph.setFillRule(Qt::WindingFill);
-            if (!glyph.isEmpty()) {
+            if (!glyph.isEmpty())
                 paths.append(glyph);
-            }
         }
     }
     return paths;
 }
 
-QPainterPath textPath(const QString &text, const QFont &font)
+QPainterPath TextPath(const QString &text, const QFont &font)
 {
     QPainterPath whole;
     whole.setFillRule(Qt::WindingFill);
-    for (const QPainterPath &glyph : glyphPaths(text, font)) {
+    for (const QPainterPath &glyph : GlyphPaths(text, font))
         whole.addPath(glyph);
-    }
     return whole;
 }

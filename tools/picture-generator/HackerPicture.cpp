@@ -17,7 +17,7 @@ struct TextWindow
     QStringList lines;
 };
 
-void drawTextWindow(QPainter &painter, const TextWindow &window)
+void DrawTextWindow(QPainter &painter, const TextWindow &window)
 {
     painter.save();
     painter.translate(window.frame.center());
@@ -41,13 +41,12 @@ void drawTextWindow(QPainter &painter, const TextWindow &window)
     painter.setBrush(bar);
     painter.drawRect(titleBar);
     painter.setBrush(QColor(200, 200, 200));
-    for (int button = 0; button < 3; ++button) {
+    for (int button = 0; button < 3; ++button)
         painter.drawRect(QRectF(frame.right() - 10 - button * 9, frame.top() + 2, 7, 7));
-    }
-    painter.setFont(installedFont(QStringLiteral("DejaVu Sans"), 7, QFont::Bold));
+    painter.setFont(InstalledFont(QStringLiteral("DejaVu Sans"), 7, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(titleBar.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, window.title);
-    painter.setFont(installedFont(QStringLiteral("DejaVu Sans Mono"), 7));
+    painter.setFont(InstalledFont(QStringLiteral("DejaVu Sans Mono"), 7));
     painter.setPen(QColor(120, 255, 140));
     double y = titleBar.bottom() + 9;
     for (const QString &line : window.lines) {
@@ -59,17 +58,17 @@ void drawTextWindow(QPainter &painter, const TextWindow &window)
 
 } // namespace
 
-void paintHackerPicture(QPainter &painter)
+void PaintHackerPicture(QPainter &painter)
 {
     painter.fillRect(QRectF(0, 0, 332, 373), Qt::black);
-    drawTextWindow(painter,
+    DrawTextWindow(painter,
                    {QRectF(8, 46, 150, 78),
                     -5.0,
                     QStringLiteral("C:\\WINDOWS\\system32"),
                     {QStringLiteral("C:\\>format c: /q"), QStringLiteral("Formatting 38162M"),
                      QStringLiteral("Format complete."), QStringLiteral("C:\\>setup.exe"),
                      QStringLiteral("Copying files... 42%"), QStringLiteral("C:\\>_")}});
-    drawTextWindow(painter,
+    DrawTextWindow(painter,
                    {QRectF(186, 38, 140, 84),
                     6.0,
                     QStringLiteral("setup.log"),
@@ -77,11 +76,11 @@ void paintHackerPicture(QPainter &painter)
                      QStringLiteral("hal.dll ........ ok"), QStringLiteral("ntldr .......... ok"),
                      QStringLiteral("11010011 00101101"), QStringLiteral("partition 0 .. NTFS"),
                      QStringLiteral("done.")}});
-    drawHackerScene(painter);
+    DrawHackerScene(painter);
 }
 
-QImage drawHackerPicture()
+QImage DrawHackerPicture()
 {
-    return renderSupersampled(QSize(332, 373), 3, paintHackerPicture)
+    return RenderSupersampled(QSize(332, 373), 3, PaintHackerPicture)
         .convertToFormat(QImage::Format_RGB888);
 }

@@ -5,7 +5,7 @@
 
 // The login window's large picture, 332 x 373: the blue skull-headed figure at
 // its keyboard and monitor, two text windows floating behind it, on black.
-QImage drawHackerPicture();
+QImage DrawHackerPicture();
 
 // Paints the same picture on a 332 x 373 area, for the credits collage to show it smaller.
-void paintHackerPicture(QPainter &painter);
+void PaintHackerPicture(QPainter &painter);

@@ -8,27 +8,27 @@
 
 namespace {
 
-const QColor ink(8, 10, 20);
-const QColor skinLight(150, 200, 255);
-const QColor skin(70, 136, 226);
-const QColor skinDark(28, 64, 150);
-const QColor shirt(24, 40, 96);
-const QColor shirtLight(52, 80, 160);
+const QColor Ink(8, 10, 20);
+const QColor SkinLight(150, 200, 255);
+const QColor Skin(70, 136, 226);
+const QColor SkinDark(28, 64, 150);
+const QColor Shirt(24, 40, 96);
+const QColor ShirtLight(52, 80, 160);
 
-QPen inkPen(double width)
+QPen InkPen(double width)
 {
-    return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // Maps the unit square onto a quadrilateral, so flat things can be drawn in perspective.
-QTransform unitSquareTo(const QPolygonF &quad)
+QTransform UnitSquareTo(const QPolygonF &quad)
 {
     QTransform transform;
     QTransform::squareToQuad(quad, transform);
     return transform;
 }
 
-void drawDesk(QPainter &painter)
+void DrawDesk(QPainter &painter)
 {
     QLinearGradient top(QPointF(0, 262), QPointF(0, 373));
     top.setColorAt(0.0, QColor(70, 62, 78));
@@ -42,16 +42,16 @@ void drawDesk(QPainter &painter)
     painter.drawLine(QPointF(0, 266), QPointF(332, 256));
 }
 
-void drawScreenContent(QPainter &painter, const QPolygonF &screen)
+void DrawScreenContent(QPainter &painter, const QPolygonF &screen)
 {
     QLinearGradient glow(screen[0], screen[2]);
     glow.setColorAt(0.0, QColor(200, 246, 255));
     glow.setColorAt(1.0, QColor(90, 190, 240));
-    painter.setPen(QPen(ink, 1.5));
+    painter.setPen(QPen(Ink, 1.5));
     painter.setBrush(glow);
     painter.drawPolygon(screen);
     painter.save();
-    painter.setTransform(unitSquareTo(screen), true);
+    painter.setTransform(UnitSquareTo(screen), true);
     painter.setPen(Qt::NoPen);
     const double lengths[] = {0.7, 0.45, 0.8, 0.3, 0.62, 0.5, 0.74, 0.38, 0.56};
     for (int line = 0; line < 9; ++line) {
@@ -62,10 +62,10 @@ void drawScreenContent(QPainter &painter, const QPolygonF &screen)
     painter.restore();
 }
 
-void drawMonitor(QPainter &painter)
+void DrawMonitor(QPainter &painter)
 {
     // The stand.
-    painter.setPen(inkPen(2.0));
+    painter.setPen(InkPen(2.0));
     painter.setBrush(QColor(150, 144, 132));
     painter.drawPolygon(
         QPolygonF({QPointF(56, 236), QPointF(104, 234), QPointF(116, 262), QPointF(46, 266)}));
@@ -85,26 +85,26 @@ void drawMonitor(QPainter &painter)
     painter.drawPolygon(bezel);
     const QPolygonF screen(
         {QPointF(40, 124), QPointF(126, 139), QPointF(126, 222), QPointF(40, 232)});
-    drawScreenContent(painter, screen);
+    DrawScreenContent(painter, screen);
     // A power light.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(80, 255, 80));
     painter.drawEllipse(QPointF(120, 230), 2.0, 1.6);
 }
 
-void drawKeyboard(QPainter &painter)
+void DrawKeyboard(QPainter &painter)
 {
     const QPolygonF body(
         {QPointF(92, 262), QPointF(222, 254), QPointF(238, 290), QPointF(96, 300)});
-    painter.setPen(inkPen(2.0));
+    painter.setPen(InkPen(2.0));
     painter.setBrush(QColor(200, 198, 192));
     painter.drawPolygon(body);
-    painter.setPen(inkPen(1.4));
+    painter.setPen(InkPen(1.4));
     painter.setBrush(QColor(130, 128, 124));
     painter.drawPolygon(
         QPolygonF({QPointF(96, 300), QPointF(238, 290), QPointF(238, 295), QPointF(97, 305)}));
     painter.save();
-    painter.setTransform(unitSquareTo(body), true);
+    painter.setTransform(UnitSquareTo(body), true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(244, 242, 236));
     for (int row = 0; row < 5; ++row) {
@@ -116,7 +116,7 @@ void drawKeyboard(QPainter &painter)
     painter.restore();
 }
 
-void drawTorso(QPainter &painter)
+void DrawTorso(QPainter &painter)
 {
     // Rounded shoulders pulled up and a hump of a back, bent over the desk.
     QPainterPath body;
@@ -128,9 +128,9 @@ void drawTorso(QPainter &painter)
     body.cubicTo(220, 330, 206, 280, 206, 222);
     body.closeSubpath();
     QLinearGradient cloth(QPointF(210, 210), QPointF(320, 300));
-    cloth.setColorAt(0.0, shirtLight);
-    cloth.setColorAt(1.0, shirt);
-    painter.setPen(inkPen(2.6));
+    cloth.setColorAt(0.0, ShirtLight);
+    cloth.setColorAt(1.0, Shirt);
+    painter.setPen(InkPen(2.6));
     painter.setBrush(cloth);
     painter.drawPath(body);
     painter.setPen(QPen(QColor(10, 18, 50), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -141,10 +141,10 @@ void drawTorso(QPainter &painter)
     painter.drawPath(fold);
 }
 
-void drawFingers(QPainter &painter, QPointF knuckles, double spread)
+void DrawFingers(QPainter &painter, QPointF knuckles, double spread)
 {
-    painter.setPen(inkPen(1.6));
-    painter.setBrush(skin);
+    painter.setPen(InkPen(1.6));
+    painter.setBrush(Skin);
     for (int finger = 0; finger < 4; ++finger) {
         const QPointF base = knuckles + QPointF(finger * spread, finger * -0.6);
         QPainterPath path;
@@ -157,27 +157,27 @@ void drawFingers(QPainter &painter, QPointF knuckles, double spread)
 }
 
 // A sleeve as a tube along shoulder, elbow and wrist, outlined in ink.
-void drawSleeve(QPainter &painter, QPointF shoulder, QPointF elbow, QPointF wrist, double width)
+void DrawSleeve(QPainter &painter, QPointF shoulder, QPointF elbow, QPointF wrist, double width)
 {
     QPainterPath line;
     line.moveTo(shoulder);
     line.quadTo(elbow, wrist);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ink, width + 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Ink, width + 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(line);
     QLinearGradient cloth(shoulder, wrist);
-    cloth.setColorAt(0.0, shirt);
-    cloth.setColorAt(1.0, shirtLight);
+    cloth.setColorAt(0.0, Shirt);
+    cloth.setColorAt(1.0, ShirtLight);
     painter.setPen(QPen(QBrush(cloth), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(line);
 }
 
 // The hand: a bony back of the hand from the wrist to the knuckles, fingers on the keys.
-void drawHand(QPainter &painter, QPointF wrist, QPointF knuckles, double spread)
+void DrawHand(QPainter &painter, QPointF wrist, QPointF knuckles, double spread)
 {
     QRadialGradient flesh(wrist, 24);
-    flesh.setColorAt(0.0, skinLight);
-    flesh.setColorAt(1.0, skin);
+    flesh.setColorAt(0.0, SkinLight);
+    flesh.setColorAt(1.0, Skin);
     QPainterPath hand;
     hand.moveTo(wrist + QPointF(-2, -7));
     hand.cubicTo(wrist + QPointF(-10, -7), knuckles + QPointF(-6, -8), knuckles + QPointF(-4, 0));
@@ -185,31 +185,30 @@ void drawHand(QPainter &painter, QPointF wrist, QPointF knuckles, double spread)
     hand.cubicTo(knuckles + QPointF(3 * spread + 6, -8), wrist + QPointF(8, 2),
                  wrist + QPointF(6, 6));
     hand.closeSubpath();
-    drawFingers(painter, knuckles, spread);
-    painter.setPen(inkPen(2.0));
+    DrawFingers(painter, knuckles, spread);
+    painter.setPen(InkPen(2.0));
     painter.setBrush(flesh);
     painter.drawPath(hand);
     // Knuckle bones.
-    painter.setPen(QPen(skinDark, 1.0));
-    for (int finger = 0; finger < 4; ++finger) {
+    painter.setPen(QPen(SkinDark, 1.0));
+    for (int finger = 0; finger < 4; ++finger)
         painter.drawPoint(knuckles + QPointF(finger * spread, -3 - finger * 0.6));
-    }
 }
 
-void drawFarArm(QPainter &painter)
+void DrawFarArm(QPainter &painter)
 {
-    drawSleeve(painter, QPointF(222, 222), QPointF(196, 262), QPointF(166, 264), 15);
-    drawHand(painter, QPointF(162, 264), QPointF(146, 268), 6.5);
+    DrawSleeve(painter, QPointF(222, 222), QPointF(196, 262), QPointF(166, 264), 15);
+    DrawHand(painter, QPointF(162, 264), QPointF(146, 268), 6.5);
 }
 
-void drawNearArm(QPainter &painter)
+void DrawNearArm(QPainter &painter)
 {
     // Upper arm down from the hunched shoulder, elbow low at the desk, forearm to the keys.
-    drawSleeve(painter, QPointF(262, 222), QPointF(272, 292), QPointF(214, 272), 19);
-    drawHand(painter, QPointF(208, 270), QPointF(186, 268), 7.0);
+    DrawSleeve(painter, QPointF(262, 222), QPointF(272, 292), QPointF(214, 272), 19);
+    DrawHand(painter, QPointF(208, 270), QPointF(186, 268), 7.0);
 }
 
-QPainterPath headOutline()
+QPainterPath HeadOutline()
 {
     QPainterPath head;
     head.moveTo(150, 150);
@@ -223,10 +222,10 @@ QPainterPath headOutline()
     return head;
 }
 
-void drawNeckAndEar(QPainter &painter)
+void DrawNeckAndEar(QPainter &painter)
 {
-    painter.setPen(inkPen(2.4));
-    painter.setBrush(skinDark);
+    painter.setPen(InkPen(2.4));
+    painter.setBrush(SkinDark);
     QPainterPath neck;
     neck.moveTo(214, 200);
     neck.lineTo(240, 196);
@@ -235,23 +234,23 @@ void drawNeckAndEar(QPainter &painter)
     neck.closeSubpath();
     painter.drawPath(neck);
     QRadialGradient ear(QPointF(260, 150), 14);
-    ear.setColorAt(0.0, skin);
-    ear.setColorAt(1.0, skinDark);
+    ear.setColorAt(0.0, Skin);
+    ear.setColorAt(1.0, SkinDark);
     painter.setBrush(ear);
     painter.drawEllipse(QPointF(262, 152), 9, 15);
-    painter.setPen(QPen(ink, 1.4));
+    painter.setPen(QPen(Ink, 1.4));
     painter.drawArc(QRectF(257, 142, 10, 20), 80 * 16, 200 * 16);
 }
 
-void drawSkull(QPainter &painter)
+void DrawSkull(QPainter &painter)
 {
-    const QPainterPath head = headOutline();
+    const QPainterPath head = HeadOutline();
     // Lit from the monitor on the left.
     QRadialGradient shade(QPointF(180, 104), 120);
-    shade.setColorAt(0.0, skinLight);
-    shade.setColorAt(0.45, skin);
-    shade.setColorAt(1.0, skinDark);
-    painter.setPen(inkPen(3.0));
+    shade.setColorAt(0.0, SkinLight);
+    shade.setColorAt(0.45, Skin);
+    shade.setColorAt(1.0, SkinDark);
+    painter.setPen(InkPen(3.0));
     painter.setBrush(shade);
     painter.drawPath(head);
 
@@ -269,7 +268,7 @@ void drawSkull(QPainter &painter)
     painter.restore();
 
     // Heavy brow ridge.
-    painter.setPen(inkPen(2.6));
+    painter.setPen(InkPen(2.6));
     painter.setBrush(Qt::NoBrush);
     QPainterPath brow;
     brow.moveTo(154, 128);
@@ -283,7 +282,7 @@ void drawSkull(QPainter &painter)
     painter.drawArc(QRectF(168, 96, 30, 20), 40 * 16, 80 * 16);
 }
 
-void drawGlasses(QPainter &painter)
+void DrawGlasses(QPainter &painter)
 {
     const QPointF farLens(170, 142);
     const QPointF nearLens(216, 144);
@@ -295,7 +294,7 @@ void drawGlasses(QPainter &painter)
     painter.setBrush(QColor(255, 255, 255));
     painter.drawEllipse(farLens + QPointF(-3, 3), 4.2, 4.6);
     painter.drawEllipse(nearLens + QPointF(-4, 3), 5.0, 5.4);
-    painter.setBrush(ink);
+    painter.setBrush(Ink);
     painter.drawEllipse(farLens + QPointF(-4, 4.5), 2.2, 2.4);
     painter.drawEllipse(nearLens + QPointF(-5.5, 4.5), 2.6, 2.8);
     // The lenses catch the screen's light.
@@ -308,7 +307,7 @@ void drawGlasses(QPainter &painter)
     glint.addEllipse(nearLens + QPointF(-8, -7), 5, 2.6);
     painter.drawPath(glint);
     // Frames, bridge and the arm back to the ear.
-    painter.setPen(inkPen(3.4));
+    painter.setPen(InkPen(3.4));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(farLens, 13, 14);
     painter.drawEllipse(nearLens, 17, 16);
@@ -317,10 +316,10 @@ void drawGlasses(QPainter &painter)
     painter.drawLine(farLens + QPointF(-13, -2), QPointF(150, 138));
 }
 
-void drawGrin(QPainter &painter)
+void DrawGrin(QPainter &painter)
 {
     // Nasal cavity.
-    painter.setPen(inkPen(1.2));
+    painter.setPen(InkPen(1.2));
     painter.setBrush(QColor(10, 20, 60));
     QPainterPath nose;
     nose.moveTo(182, 158);
@@ -352,7 +351,7 @@ void drawGrin(QPainter &painter)
         painter.drawLine(QPointF(x, 176), QPointF(x + 1, 212));
     }
     painter.restore();
-    painter.setPen(inkPen(2.6));
+    painter.setPen(InkPen(2.6));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(mouth);
     // Dimples at the ends of the grin.
@@ -360,7 +359,7 @@ void drawGrin(QPainter &painter)
     painter.drawArc(QRectF(234, 168, 10, 12), -60 * 16, 140 * 16);
 }
 
-void drawScreenLight(QPainter &painter)
+void DrawScreenLight(QPainter &painter)
 {
     QRadialGradient light(QPointF(110, 180), 170);
     light.setColorAt(0.0, QColor(120, 220, 255, 70));
@@ -375,23 +374,23 @@ void drawScreenLight(QPainter &painter)
 
 } // namespace
 
-void drawHackerScene(QPainter &painter)
+void DrawHackerScene(QPainter &painter)
 {
-    drawDesk(painter);
-    drawMonitor(painter);
-    drawTorso(painter);
-    drawKeyboard(painter);
-    drawFarArm(painter);
+    DrawDesk(painter);
+    DrawMonitor(painter);
+    DrawTorso(painter);
+    DrawKeyboard(painter);
+    DrawFarArm(painter);
     // The head bows towards the keys.
     painter.save();
     painter.translate(226, 214);
     painter.rotate(-8);
     painter.translate(-226, -206);
-    drawNeckAndEar(painter);
-    drawSkull(painter);
-    drawGlasses(painter);
-    drawGrin(painter);
+    DrawNeckAndEar(painter);
+    DrawSkull(painter);
+    DrawGlasses(painter);
+    DrawGrin(painter);
     painter.restore();
-    drawNearArm(painter);
-    drawScreenLight(painter);
+    DrawNearArm(painter);
+    DrawScreenLight(painter);
 }

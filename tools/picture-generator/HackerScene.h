@@ -7,4 +7,4 @@
 // 332 x 373 area whose top 305 rows hold all that matters; the background is
 // left to the caller. Both the login window's large picture and the credits
 // collage show it.
-void drawHackerScene(QPainter &painter);
+void DrawHackerScene(QPainter &painter);

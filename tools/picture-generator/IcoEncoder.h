@@ -16,4 +16,4 @@ struct IconImage
 // An ICO file holding the images in the order given. Each is a DIB with a
 // BITMAPINFOHEADER whose height counts the colour image and the 1-bit AND mask
 // below it; the mask marks the pixels whose alpha is below half.
-QByteArray encodeIco(const std::vector<IconImage> &images);
+QByteArray EncodeIco(const std::vector<IconImage> &images);

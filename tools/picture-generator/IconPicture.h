@@ -7,4 +7,4 @@
 // panel on its front face, and a silver compact disc standing in front of the
 // box's lower right part, over a soft shadow. Drawn as vectors at every size;
 // the smaller sizes leave out the finer details.
-QImage drawIcon(int size);
+QImage DrawIcon(int size);

@@ -11,7 +11,7 @@
 namespace {
 
 // libjpeg reports a failure by calling error_exit, which must not return: it
-// jumps back into encodeJpeg, which turns the failure into an exception.
+// jumps back into EncodeJpeg, which turns the failure into an exception.
 struct ErrorManager
 {
     jpeg_error_mgr base;
@@ -19,14 +19,14 @@ struct ErrorManager
     char message[JMSG_LENGTH_MAX];
 };
 
-void leaveOnError(j_common_ptr info)
+void LeaveOnError(j_common_ptr info)
 {
     auto *errors = reinterpret_cast<ErrorManager *>(info->err);
     errors->base.format_message(info, errors->message);
     std::longjmp(errors->jump, 1);
 }
 
-void applySettings(jpeg_compress_struct &info, const JpegSettings &settings)
+void ApplySettings(jpeg_compress_struct &info, const JpegSettings &settings)
 {
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, settings.quality, TRUE);
@@ -49,7 +49,7 @@ void applySettings(jpeg_compress_struct &info, const JpegSettings &settings)
 
 } // namespace
 
-QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings)
+QByteArray EncodeJpeg(const QImage &image, const JpegSettings &settings)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
@@ -57,7 +57,7 @@ QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings)
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
     info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leaveOnError;
+    errors.base.error_exit = LeaveOnError;
     // Nothing with a destructor may be created between here and the last libjpeg call.
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_compress(&info);
@@ -70,7 +70,7 @@ QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings)
     info.image_height = static_cast<JDIMENSION>(rgb.height());
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
-    applySettings(info, settings);
+    ApplySettings(info, settings);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row =

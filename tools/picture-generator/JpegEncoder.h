@@ -29,4 +29,4 @@ struct JpegSettings
 };
 
 // Encodes the image through libjpeg; throws std::runtime_error when libjpeg fails.
-QByteArray encodeJpeg(const QImage &image, const JpegSettings &settings);
+QByteArray EncodeJpeg(const QImage &image, const JpegSettings &settings);

@@ -1,6 +1,5 @@
 #include "PictureSet.h"
 
-#include "BmpEncoder.h"
 #include "CreditsPicture.h"
 #include "HackerPicture.h"
 #include "IcoEncoder.h"
@@ -13,22 +12,21 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-void writeFile(const QDir &folder, const QString &name, const QByteArray &bytes)
+void WriteFile(const QDir &folder, const QString &name, const QByteArray &bytes)
 {
-    if (!folder.mkpath(QStringLiteral("."))) {
+    if (!folder.mkpath(QStringLiteral(".")))
         throw std::runtime_error("cannot create " + folder.path().toStdString());
-    }
     QSaveFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
-    }
 }
 
 // The login window's picture: JFIF 1.01 with the chroma halved both ways.
-JpegSettings hackerSettings()
+JpegSettings HackerSettings()
 {
     JpegSettings settings;
     settings.quality = 88;
@@ -38,7 +36,7 @@ JpegSettings hackerSettings()
 }
 
 // The content window's pictures: JFIF 1.00 at 96 dots per inch, chroma at full resolution.
-JpegSettings contentSettings()
+JpegSettings ContentSettings()
 {
     JpegSettings settings;
     settings.quality = 86;
@@ -50,40 +48,54 @@ JpegSettings contentSettings()
     return settings;
 }
 
-QByteArray png(const QImage &image)
+QByteArray Encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        throw std::runtime_error("cannot encode PNG");
-    }
+    if (!image.save(&buffer, format))
+        throw std::runtime_error(std::string("cannot encode ") + format);
     return bytes;
 }
 
-void writeIcons(const QDir &folder)
+QByteArray Png(const QImage &image)
 {
-    const QImage small = drawIcon(16);
-    const QImage large = drawIcon(32);
-    writeFile(
+    return Encoded(image, "PNG");
+}
+
+// Qt writes an RGB888 image as a 24-bit, uncompressed, bottom-up BMP.
+QByteArray Bmp24(const QImage &image)
+{
+    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // 96 pixels per inch, in pixels per metre: set, not left to QImage's
+    // default, which follows the screen's logical resolution.
+    rgb.setDotsPerMeterX(3780);
+    rgb.setDotsPerMeterY(3780);
+    return Encoded(rgb, "BMP");
+}
+
+void WriteIcons(const QDir &folder)
+{
+    const QImage small = DrawIcon(16);
+    const QImage large = DrawIcon(32);
+    WriteFile(
         folder, QStringLiteral("project1.ico"),
-        encodeIco({{small, 4}, {small, 8}, {large, 4}, {large, 8}, {small, 32}, {large, 32}}));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        writeFile(folder, QStringLiteral("project1-%1.png").arg(size), png(drawIcon(size)));
-    }
+        EncodeIco({{small, 4}, {small, 8}, {large, 4}, {large, 8}, {small, 32}, {large, 32}}));
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        WriteFile(folder, QStringLiteral("project1-%1.png").arg(size), Png(DrawIcon(size)));
 }
 
 } // namespace
 
-void writePictureSet(const QDir &resources)
+void WritePictureSet(const QDir &resources)
 {
     const QDir pictures(resources.filePath(QStringLiteral("pictures")));
-    writeFile(pictures, QStringLiteral("skull.bmp"), encodeBmp24(drawSkullPicture()));
-    writeFile(pictures, QStringLiteral("hacker.jpg"),
-              encodeJpeg(drawHackerPicture(), hackerSettings()));
-    writeFile(pictures, QStringLiteral("credits.jpg"),
-              encodeJpeg(drawCreditsPicture(), contentSettings()));
-    writeFile(pictures, QStringLiteral("waterfall.jpg"),
-              encodeJpeg(drawWaterfallPicture(), contentSettings()));
-    writeIcons(QDir(resources.filePath(QStringLiteral("icon"))));
+    WriteFile(pictures, QStringLiteral("skull.bmp"), Bmp24(DrawSkullPicture()));
+    WriteFile(pictures, QStringLiteral("hacker.jpg"),
+              EncodeJpeg(DrawHackerPicture(), HackerSettings()));
+    WriteFile(pictures, QStringLiteral("credits.jpg"),
+              EncodeJpeg(DrawCreditsPicture(), ContentSettings()));
+    WriteFile(pictures, QStringLiteral("waterfall.jpg"),
+              EncodeJpeg(DrawWaterfallPicture(), ContentSettings()));
+    WriteIcons(QDir(resources.filePath(QStringLiteral("icon"))));
 }

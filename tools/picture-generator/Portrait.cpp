@@ -12,16 +12,16 @@
 namespace {
 
 // The portrait is laid out on a 100 x 120 area.
-constexpr double layoutWidth = 100.0;
-constexpr double layoutHeight = 120.0;
+constexpr double LayoutWidth = 100.0;
+constexpr double LayoutHeight = 120.0;
 
-const QColor skinLight(236, 196, 162);
-const QColor skin(206, 156, 120);
-const QColor skinShadow(140, 92, 66);
-const QColor hairDark(22, 16, 14);
-const QColor hairLight(74, 56, 44);
+const QColor SkinLight(236, 196, 162);
+const QColor Skin(206, 156, 120);
+const QColor SkinShadow(140, 92, 66);
+const QColor HairDark(22, 16, 14);
+const QColor HairLight(74, 56, 44);
 
-void drawBackground(QPainter &painter, const QRectF &area)
+void DrawBackground(QPainter &painter, const QRectF &area)
 {
     QRadialGradient studio(QPointF(40, 40), 90);
     studio.setColorAt(0.0, QColor(150, 170, 190));
@@ -30,7 +30,7 @@ void drawBackground(QPainter &painter, const QRectF &area)
     painter.fillRect(area, studio);
 }
 
-void drawShoulders(QPainter &painter)
+void DrawShoulders(QPainter &painter)
 {
     QPainterPath jacket;
     jacket.moveTo(-10, 124);
@@ -77,7 +77,7 @@ void drawShoulders(QPainter &painter)
     painter.drawPath(lapels);
 }
 
-void drawNeck(QPainter &painter)
+void DrawNeck(QPainter &painter)
 {
     QPainterPath neck;
     neck.moveTo(37, 70);
@@ -88,9 +88,9 @@ void drawNeck(QPainter &painter)
     neck.cubicTo(36, 84, 37, 78, 37, 70);
     // Lit from the left like the face, darker towards the right.
     QLinearGradient shade(QPointF(36, 0), QPointF(66, 0));
-    shade.setColorAt(0.0, skin);
+    shade.setColorAt(0.0, Skin);
     shade.setColorAt(0.6, QColor(178, 126, 94));
-    shade.setColorAt(1.0, skinShadow);
+    shade.setColorAt(1.0, SkinShadow);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPath(neck);
@@ -105,7 +105,7 @@ void drawNeck(QPainter &painter)
     painter.restore();
 }
 
-QPainterPath faceOutline()
+QPainterPath FaceOutline()
 {
     QPainterPath face;
     face.moveTo(50, 21);
@@ -118,26 +118,26 @@ QPainterPath faceOutline()
     return face;
 }
 
-void drawEars(QPainter &painter)
+void DrawEars(QPainter &painter)
 {
     painter.setPen(Qt::NoPen);
     for (const double side : {-1.0, 1.0}) {
         QRadialGradient ear(QPointF(50 + side * 21, 54), 6);
-        ear.setColorAt(0.0, skin);
-        ear.setColorAt(1.0, skinShadow);
+        ear.setColorAt(0.0, Skin);
+        ear.setColorAt(1.0, SkinShadow);
         painter.setBrush(ear);
         painter.drawEllipse(QPointF(50 + side * 22.5, 53), 3.8, 7.4);
     }
 }
 
-void drawFaceShading(QPainter &painter)
+void DrawFaceShading(QPainter &painter)
 {
-    const QPainterPath face = faceOutline();
+    const QPainterPath face = FaceOutline();
     // Light from the upper left of the picture.
     QRadialGradient light(QPointF(43, 44), 40);
-    light.setColorAt(0.0, skinLight);
-    light.setColorAt(0.5, skin);
-    light.setColorAt(1.0, skinShadow);
+    light.setColorAt(0.0, SkinLight);
+    light.setColorAt(0.5, Skin);
+    light.setColorAt(1.0, SkinShadow);
     painter.setPen(Qt::NoPen);
     painter.setBrush(light);
     painter.drawPath(face);
@@ -164,7 +164,7 @@ void drawFaceShading(QPainter &painter)
     painter.setBrush(cheekbone);
     painter.drawEllipse(QPointF(38, 57), 7, 5);
     QPainterPath jawShadow;
-    jawShadow.addPath(faceOutline());
+    jawShadow.addPath(FaceOutline());
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(120, 74, 54, 70), 3.0));
     painter.drawPath(jawShadow);
@@ -197,7 +197,7 @@ void drawFaceShading(QPainter &painter)
     painter.restore();
 }
 
-void drawEye(QPainter &painter, QPointF centre, double lookShift)
+void DrawEye(QPainter &painter, QPointF centre, double lookShift)
 {
     QPainterPath lids;
     lids.moveTo(centre + QPointF(-5.5, 0.4));
@@ -244,21 +244,21 @@ void drawEye(QPainter &painter, QPointF centre, double lookShift)
     painter.drawPath(crease);
 }
 
-void drawBrows(QPainter &painter, Random &random)
+void DrawBrows(QPainter &painter, Random &random)
 {
     for (const double side : {-1.0, 1.0}) {
         for (int hair = 0; hair < 40; ++hair) {
             const double t = hair / 40.0;
             const double x = 50 + side * (3.5 + t * 9.5);
-            const double y = 43.2 - std::sin(t * 3.0) * 1.6 + random.uniform(-0.5, 0.5);
-            painter.setPen(QPen(QColor(30, 20, 16, 200), random.uniform(0.4, 0.7), Qt::SolidLine,
+            const double y = 43.2 - std::sin(t * 3.0) * 1.6 + random.Uniform(-0.5, 0.5);
+            painter.setPen(QPen(QColor(30, 20, 16, 200), random.Uniform(0.4, 0.7), Qt::SolidLine,
                                 Qt::RoundCap));
             painter.drawLine(QPointF(x, y + 0.8), QPointF(x + side * 1.8, y - 0.6));
         }
     }
 }
 
-void drawNose(QPainter &painter)
+void DrawNose(QPainter &painter)
 {
     // The bridge's shadow down its darker side, the tip, the nostrils.
     QPainterPath side;
@@ -287,7 +287,7 @@ void drawNose(QPainter &painter)
     painter.drawArc(QRectF(52, 60, 4, 5), -60 * 16, 140 * 16);
 }
 
-void drawMouth(QPainter &painter)
+void DrawMouth(QPainter &painter)
 {
     QPainterPath upper;
     upper.moveTo(43, 71);
@@ -313,7 +313,7 @@ void drawMouth(QPainter &painter)
     painter.drawEllipse(QPointF(50, 72.8), 2.6, 0.7);
 }
 
-QPainterPath hairShape()
+QPainterPath HairShape()
 {
     QPainterPath hair;
     hair.moveTo(27.2, 54);
@@ -327,12 +327,12 @@ QPainterPath hairShape()
     return hair;
 }
 
-void drawHair(QPainter &painter, Random &random)
+void DrawHair(QPainter &painter, Random &random)
 {
-    const QPainterPath hair = hairShape();
+    const QPainterPath hair = HairShape();
     QRadialGradient sheen(QPointF(42, 20), 30);
-    sheen.setColorAt(0.0, hairLight);
-    sheen.setColorAt(1.0, hairDark);
+    sheen.setColorAt(0.0, HairLight);
+    sheen.setColorAt(1.0, HairDark);
     painter.setPen(Qt::NoPen);
     painter.setBrush(sheen);
     painter.drawPath(hair);
@@ -340,37 +340,37 @@ void drawHair(QPainter &painter, Random &random)
     painter.save();
     painter.setClipPath(hair);
     for (int strand = 0; strand < 420; ++strand) {
-        const double angle = random.uniform(-0.2, 3.34);
-        const double reach = random.uniform(6.0, 24.0);
-        const QPointF root(41 + random.uniform(-3.0, 3.0), 15 + random.uniform(-2.0, 3.0));
+        const double angle = random.Uniform(-0.2, 3.34);
+        const double reach = random.Uniform(6.0, 24.0);
+        const QPointF root(41 + random.Uniform(-3.0, 3.0), 15 + random.Uniform(-2.0, 3.0));
         const QPointF end = root + QPointF(std::cos(angle) * reach * 1.3, std::sin(angle) * reach);
-        const QPointF bend = (root + end) / 2 + QPointF(0, -random.uniform(1.0, 5.0));
+        const QPointF bend = (root + end) / 2 + QPointF(0, -random.Uniform(1.0, 5.0));
         QPainterPath line;
         line.moveTo(root);
         line.quadTo(bend, end);
-        const int shade = random.integer(10, 90);
+        const int shade = random.Integer(10, 90);
         painter.setPen(QPen(QColor(shade, shade * 3 / 4, shade * 3 / 5, 150),
-                            random.uniform(0.25, 0.6), Qt::SolidLine, Qt::RoundCap));
+                            random.Uniform(0.25, 0.6), Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(line);
     }
     painter.restore();
     // Loose ends over the forehead and a sheen where the light strikes the top.
     for (int strand = 0; strand < 70; ++strand) {
-        const double x = random.uniform(34.0, 68.0);
-        const double base = 29.0 + 0.15 * (x - 34.0) + random.uniform(-1.5, 1.0);
+        const double x = random.Uniform(34.0, 68.0);
+        const double base = 29.0 + 0.15 * (x - 34.0) + random.Uniform(-1.5, 1.0);
         QPainterPath tip;
         tip.moveTo(x - 2.0, base - 5.0);
-        tip.quadTo(x, base - 1.0, x + random.uniform(0.5, 2.5), base + random.uniform(0.5, 3.0));
-        const int shade = random.integer(14, 60);
+        tip.quadTo(x, base - 1.0, x + random.Uniform(0.5, 2.5), base + random.Uniform(0.5, 3.0));
+        const int shade = random.Integer(14, 60);
         painter.setPen(QPen(QColor(shade, shade * 3 / 4, shade * 3 / 5, 190),
-                            random.uniform(0.3, 0.7), Qt::SolidLine, Qt::RoundCap));
+                            random.Uniform(0.3, 0.7), Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(tip);
     }
     for (int strand = 0; strand < 60; ++strand) {
-        const QPointF root(random.uniform(34.0, 52.0), random.uniform(16.0, 24.0));
+        const QPointF root(random.Uniform(34.0, 52.0), random.Uniform(16.0, 24.0));
         QPainterPath sheen;
         sheen.moveTo(root);
-        sheen.quadTo(root + QPointF(5, -2), root + QPointF(random.uniform(8.0, 14.0), 1.0));
+        sheen.quadTo(root + QPointF(5, -2), root + QPointF(random.Uniform(8.0, 14.0), 1.0));
         painter.setPen(QPen(QColor(150, 120, 96, 90), 0.35, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(sheen);
     }
@@ -378,26 +378,26 @@ void drawHair(QPainter &painter, Random &random)
 
 } // namespace
 
-void drawPortrait(QPainter &painter, const QRectF &frame)
+void DrawPortrait(QPainter &painter, const QRectF &frame)
 {
     painter.save();
     painter.setClipRect(frame);
-    const double scale = frame.height() / layoutHeight;
-    painter.translate(frame.center().x() - layoutWidth * scale / 2, frame.top());
+    const double scale = frame.height() / LayoutHeight;
+    painter.translate(frame.center().x() - LayoutWidth * scale / 2, frame.top());
     painter.scale(scale, scale);
     const double halfWidth = frame.width() / scale / 2;
-    const QRectF area(layoutWidth / 2 - halfWidth, 0, 2 * halfWidth, layoutHeight);
+    const QRectF area(LayoutWidth / 2 - halfWidth, 0, 2 * halfWidth, LayoutHeight);
     Random random(4242);
-    drawBackground(painter, area);
-    drawShoulders(painter);
-    drawNeck(painter);
-    drawEars(painter);
-    drawFaceShading(painter);
-    drawHair(painter, random);
-    drawBrows(painter, random);
-    drawEye(painter, QPointF(41, 50), 0.3);
-    drawEye(painter, QPointF(59, 50), 0.3);
-    drawNose(painter);
-    drawMouth(painter);
+    DrawBackground(painter, area);
+    DrawShoulders(painter);
+    DrawNeck(painter);
+    DrawEars(painter);
+    DrawFaceShading(painter);
+    DrawHair(painter, random);
+    DrawBrows(painter, random);
+    DrawEye(painter, QPointF(41, 50), 0.3);
+    DrawEye(painter, QPointF(59, 50), 0.3);
+    DrawNose(painter);
+    DrawMouth(painter);
     painter.restore();
 }

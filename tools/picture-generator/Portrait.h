@@ -6,4 +6,4 @@
 // A drawn head-and-shoulders portrait of a young man with dark hair, dark
 // eyes, a white collar and a dark jacket, before a soft studio background,
 // filling `frame` (scaled to its height and centred).
-void drawPortrait(QPainter &painter, const QRectF &frame);
+void DrawPortrait(QPainter &painter, const QRectF &frame);

@@ -10,7 +10,7 @@ class Random
 public:
     explicit Random(std::uint64_t seed) : state(seed) {}
 
-    std::uint64_t next()
+    std::uint64_t Next()
     {
         state += 0x9E3779B97F4A7C15ULL;
         std::uint64_t z = state;
@@ -20,17 +20,17 @@ public:
     }
 
     // Uniform in [0, 1).
-    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
-    double uniform(double low, double high) { return low + (high - low) * uniform(); }
+    double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    double Uniform(double low, double high) { return low + (high - low) * Uniform(); }
     // Uniform over low..high, both included.
-    int integer(int low, int high)
+    int Integer(int low, int high)
     {
-        return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1));
+        return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
     }
     // Roughly normal, mean 0 and deviation 1 (Irwin-Hall of four draws).
-    double gaussian()
+    double Gaussian()
     {
-        const double sum = uniform() + uniform() + uniform() + uniform();
+        const double sum = Uniform() + Uniform() + Uniform() + Uniform();
         return (sum - 2.0) * 1.7320508075688772;
     }
 

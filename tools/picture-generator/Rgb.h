@@ -13,16 +13,16 @@ struct Rgb
     double g = 0.0;
     double b = 0.0;
 
-    static Rgb fromQRgb(QRgb colour)
+    static Rgb FromQRgb(QRgb colour)
     {
         return {qRed(colour) / 255.0, qGreen(colour) / 255.0, qBlue(colour) / 255.0};
     }
-    static Rgb bytes(int red, int green, int blue)
+    static Rgb Bytes(int red, int green, int blue)
     {
         return {red / 255.0, green / 255.0, blue / 255.0};
     }
 
-    QRgb toQRgb() const
+    QRgb ToQRgb() const
     {
         const auto channel = [](double value) {
             return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
@@ -36,12 +36,12 @@ struct Rgb
     Rgb operator*(const Rgb &other) const { return {r * other.r, g * other.g, b * other.b}; }
 };
 
-inline Rgb mix(const Rgb &from, const Rgb &to, double t)
+inline Rgb Mix(const Rgb &from, const Rgb &to, double t)
 {
     return from + (to - from) * t;
 }
 
-inline double smoothstep(double edge0, double edge1, double x)
+inline double Smoothstep(double edge0, double edge1, double x)
 {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
     return t * t * (3.0 - 2.0 * t);

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr double degrees = 3.141592653589793 / 180.0;
+constexpr double Degrees = 3.141592653589793 / 180.0;
 
-void drawLeaf(QPainter &painter, QPointF base, double angle, double length)
+void DrawLeaf(QPainter &painter, QPointF base, double angle, double length)
 {
     painter.save();
     painter.translate(base);
@@ -30,7 +30,7 @@ void drawLeaf(QPainter &painter, QPointF base, double angle, double length)
     painter.restore();
 }
 
-void drawStem(QPainter &painter, QPointF bloom, double radius)
+void DrawStem(QPainter &painter, QPointF bloom, double radius)
 {
     QPainterPath stem;
     stem.moveTo(bloom + QPointF(0, radius * 0.6));
@@ -40,12 +40,12 @@ void drawStem(QPainter &painter, QPointF bloom, double radius)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(30, 96, 30), radius * 0.14, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(stem);
-    drawLeaf(painter, bloom + QPointF(-radius * 0.35, radius * 1.7), 200.0, radius * 1.2);
-    drawLeaf(painter, bloom + QPointF(-radius * 0.7, radius * 2.3), -20.0, radius * 1.1);
+    DrawLeaf(painter, bloom + QPointF(-radius * 0.35, radius * 1.7), 200.0, radius * 1.2);
+    DrawLeaf(painter, bloom + QPointF(-radius * 0.7, radius * 2.3), -20.0, radius * 1.1);
 }
 
 // One petal: a cupped shape opening away from the bloom's centre.
-void drawPetal(QPainter &painter, QPointF centre, double angle, double distance, double size,
+void DrawPetal(QPainter &painter, QPointF centre, double angle, double distance, double size,
                double shade)
 {
     painter.save();
@@ -68,13 +68,12 @@ void drawPetal(QPainter &painter, QPointF centre, double angle, double distance,
 
 } // namespace
 
-void drawRose(QPainter &painter, QPointF bloom, double radius)
+void DrawRose(QPainter &painter, QPointF bloom, double radius)
 {
-    drawStem(painter, bloom, radius);
+    DrawStem(painter, bloom, radius);
     // Sepals behind the bloom.
-    for (int sepal = 0; sepal < 5; ++sepal) {
-        drawLeaf(painter, bloom, 40.0 + sepal * 72.0, radius * 1.05);
-    }
+    for (int sepal = 0; sepal < 5; ++sepal)
+        DrawLeaf(painter, bloom, 40.0 + sepal * 72.0, radius * 1.05);
     // Outer petals first, then rings closer in, each turned against the last.
     const int rings = 4;
     for (int ring = 0; ring < rings; ++ring) {
@@ -82,21 +81,20 @@ void drawRose(QPainter &painter, QPointF bloom, double radius)
         const int petals = 5;
         for (int petal = 0; petal < petals; ++petal) {
             const double angle = petal * 360.0 / petals + ring * 37.0;
-            drawPetal(painter, bloom, angle, radius * (0.55 - 0.4 * t), radius * (0.62 - 0.3 * t),
+            DrawPetal(painter, bloom, angle, radius * (0.55 - 0.4 * t), radius * (0.62 - 0.3 * t),
                       0.75 + 0.3 * t);
         }
     }
     // The tight spiral of the heart.
     QPainterPath spiral;
     for (int step = 0; step <= 60; ++step) {
-        const double a = step * 14.0 * degrees;
+        const double a = step * 14.0 * Degrees;
         const double r = radius * 0.3 * (1.0 - step / 66.0);
         const QPointF point = bloom + QPointF(std::cos(a) * r, std::sin(a) * r * 0.85);
-        if (step == 0) {
+        if (step == 0)
             spiral.moveTo(point);
-        } else {
+        else
             spiral.lineTo(point);
-        }
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(80, 0, 12), radius * 0.06, Qt::SolidLine, Qt::RoundCap));

@@ -10,11 +10,11 @@
 
 namespace {
 
-const QColor boneWhite(244, 240, 228);
-const QColor boneShade(170, 164, 150);
-const QColor outline(40, 36, 32);
+const QColor BoneWhite(244, 240, 228);
+const QColor BoneShade(170, 164, 150);
+const QColor Outline(40, 36, 32);
 
-QPainterPath bonePath(QPointF from, QPointF to)
+QPainterPath BonePath(QPointF from, QPointF to)
 {
     const QLineF axis(from, to);
     const QPointF along = (to - from) / axis.length();
@@ -37,13 +37,13 @@ QPainterPath bonePath(QPointF from, QPointF to)
     return bone;
 }
 
-void drawBone(QPainter &painter, QPointF from, QPointF to)
+void DrawBone(QPainter &painter, QPointF from, QPointF to)
 {
-    const QPainterPath bone = bonePath(from, to);
+    const QPainterPath bone = BonePath(from, to);
     QLinearGradient shade(from + QPointF(0, -4), from + QPointF(0, 5));
-    shade.setColorAt(0.0, boneWhite);
-    shade.setColorAt(1.0, boneShade);
-    painter.setPen(QPen(outline, 1.1));
+    shade.setColorAt(0.0, BoneWhite);
+    shade.setColorAt(1.0, BoneShade);
+    painter.setPen(QPen(Outline, 1.1));
     painter.setBrush(shade);
     painter.drawPath(bone);
     // A highlight along the shaft gives it some roundness.
@@ -52,7 +52,7 @@ void drawBone(QPainter &painter, QPointF from, QPointF to)
     painter.drawLine(from + along * 7 + QPointF(0, -1.5), to - along * 7 + QPointF(0, -1.5));
 }
 
-QPainterPath skullOutline()
+QPainterPath SkullOutline()
 {
     QPainterPath cranium;
     cranium.addEllipse(QPointF(45, 35), 27.5, 27.0);
@@ -67,15 +67,15 @@ QPainterPath skullOutline()
     return cranium.united(jaw);
 }
 
-void drawSkullBase(QPainter &painter)
+void DrawSkullBase(QPainter &painter)
 {
     QRadialGradient light(QPointF(38, 26), 48);
     light.setColorAt(0.0, QColor(255, 255, 252));
-    light.setColorAt(0.6, boneWhite);
+    light.setColorAt(0.6, BoneWhite);
     light.setColorAt(1.0, QColor(150, 145, 135));
-    painter.setPen(QPen(outline, 1.2));
+    painter.setPen(QPen(Outline, 1.2));
     painter.setBrush(light);
-    painter.drawPath(skullOutline());
+    painter.drawPath(SkullOutline());
     // Hollow temples and cheeks.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(120, 114, 104, 120));
@@ -83,7 +83,7 @@ void drawSkullBase(QPainter &painter)
     painter.drawEllipse(QPointF(66.5, 50), 2.5, 6);
 }
 
-void drawFace(QPainter &painter)
+void DrawFace(QPainter &painter)
 {
     // The open eye socket, deep and dark.
     QRadialGradient socket(QPointF(33, 43), 9);
@@ -108,16 +108,15 @@ void drawFace(QPainter &painter)
 
     // Two rows of teeth with dark gaps.
     painter.setBrush(QColor(250, 247, 238));
-    painter.setPen(QPen(outline, 0.9));
+    painter.setPen(QPen(Outline, 0.9));
     painter.drawRoundedRect(QRectF(32, 60, 26, 11), 3, 3);
     painter.setPen(QPen(QColor(60, 54, 48), 0.8));
     painter.drawLine(QPointF(32.5, 65.5), QPointF(57.5, 65.5));
-    for (double x = 35.5; x < 57; x += 3.6) {
+    for (double x = 35.5; x < 57; x += 3.6)
         painter.drawLine(QPointF(x, 60.5), QPointF(x, 70.5));
-    }
 }
 
-void drawEyePatch(QPainter &painter)
+void DrawEyePatch(QPainter &painter)
 {
     // The strap runs from the patch up across the forehead, under the scarf.
     painter.setPen(QPen(QColor(18, 18, 18), 2.4, Qt::SolidLine, Qt::FlatCap));
@@ -137,7 +136,7 @@ void drawEyePatch(QPainter &painter)
     painter.drawPath(patch);
 }
 
-QPainterPath scarfPath()
+QPainterPath ScarfPath()
 {
     QPainterPath scarf;
     scarf.moveTo(16.5, 37);
@@ -149,7 +148,7 @@ QPainterPath scarfPath()
     return scarf;
 }
 
-void drawScarf(QPainter &painter)
+void DrawScarf(QPainter &painter)
 {
     const QColor dark(34, 4, 7);
     const QColor mid(78, 10, 15);
@@ -167,7 +166,7 @@ void drawScarf(QPainter &painter)
     tails.closeSubpath();
     painter.drawPath(tails);
 
-    const QPainterPath scarf = scarfPath();
+    const QPainterPath scarf = ScarfPath();
     QRadialGradient cloth(QPointF(36, 12), 40);
     cloth.setColorAt(0.0, QColor(122, 20, 26));
     cloth.setColorAt(0.5, mid);
@@ -199,21 +198,21 @@ void drawScarf(QPainter &painter)
     painter.drawEllipse(QPointF(73, 32), 4.2, 3.6);
 }
 
-void drawSkull(QPainter &painter)
+void DrawSkull(QPainter &painter)
 {
     painter.fillRect(QRectF(0, 0, 90, 92), Qt::black);
-    drawBone(painter, QPointF(11, 60), QPointF(79, 84));
-    drawBone(painter, QPointF(79, 60), QPointF(11, 84));
-    drawSkullBase(painter);
-    drawFace(painter);
-    drawEyePatch(painter);
-    drawScarf(painter);
+    DrawBone(painter, QPointF(11, 60), QPointF(79, 84));
+    DrawBone(painter, QPointF(79, 60), QPointF(11, 84));
+    DrawSkullBase(painter);
+    DrawFace(painter);
+    DrawEyePatch(painter);
+    DrawScarf(painter);
 }
 
 } // namespace
 
-QImage drawSkullPicture()
+QImage DrawSkullPicture()
 {
-    QImage picture = renderSupersampled(QSize(90, 92), 4, drawSkull);
+    QImage picture = RenderSupersampled(QSize(90, 92), 4, DrawSkull);
     return picture.convertToFormat(QImage::Format_RGB888);
 }

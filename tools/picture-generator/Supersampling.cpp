@@ -1,6 +1,6 @@
 #include "Supersampling.h"
 
-QImage renderSupersampled(QSize size, int factor, const std::function<void(QPainter &)> &draw)
+QImage RenderSupersampled(QSize size, int factor, const std::function<void(QPainter &)> &draw)
 {
     QImage large(size * factor, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);

@@ -13,37 +13,37 @@
 class WaterfallScene
 {
 public:
-    // The fall leaves its lip at lipY, lands on the rocks at ledgeY and meets the pool at poolY.
-    static constexpr double lipY = 84.0;
-    static constexpr double ledgeY = 330.0;
-    static constexpr double poolY = 482.0;
-    static constexpr double centreX = 340.0;
+    // The fall leaves its lip at LipY, lands on the rocks at LedgeY and meets the pool at PoolY.
+    static constexpr double LipY = 84.0;
+    static constexpr double LedgeY = 330.0;
+    static constexpr double PoolY = 482.0;
+    static constexpr double CentreX = 340.0;
 
-    void paintRocks(QImage &image) const;
-    void paintWoodsShade(QImage &image) const;
-    void paintWater(QImage &image) const;
-    void paintPool(QImage &image) const;
-    void paintMist(QImage &image) const;
-    void paintFinish(QImage &image) const;
+    void PaintRocks(QImage &image) const;
+    void PaintWoodsShade(QImage &image) const;
+    void PaintWater(QImage &image) const;
+    void PaintPool(QImage &image) const;
+    void PaintMist(QImage &image) const;
+    void PaintFinish(QImage &image) const;
 
     // Where the woods above and beside the valley end, for a column.
-    double canopyLine(double x) const;
+    double CanopyLine(double x) const;
     // How strongly the sun falls through the leaves at a point, 0 to 1.
-    double sunlight(double x, double y) const;
+    double Sunlight(double x, double y) const;
     // Whether a point lies on one of the boulders in front of the pool.
-    bool onForegroundBoulder(double x, double y) const;
+    bool OnForegroundBoulder(double x, double y) const;
 
 private:
-    bool foregroundBoulder(double x, double y, double &dx, double &dy) const;
-    Rgb foregroundRockColour(double x, double y, double dx, double dy) const;
-    double rockHeight(double x, double y) const;
-    Rgb rockColour(double x, double y) const;
-    double landingFoam(double x, double y) const;
-    double fallCoverage(double x, double y) const;
-    double cascadeCoverage(double x, double y) const;
-    double sideFallCoverage(double x, double y) const;
-    Rgb fallingWater(double x, double y, double &density) const;
-    Rgb whiteWater(double x, double y, double &density) const;
+    bool ForegroundBoulder(double x, double y, double &dx, double &dy) const;
+    Rgb ForegroundRockColour(double x, double y, double dx, double dy) const;
+    double RockHeight(double x, double y) const;
+    Rgb RockColour(double x, double y) const;
+    double LandingFoam(double x, double y) const;
+    double FallCoverage(double x, double y) const;
+    double CascadeCoverage(double x, double y) const;
+    double SideFallCoverage(double x, double y) const;
+    Rgb FallingWater(double x, double y, double &density) const;
+    Rgb WhiteWater(double x, double y, double &density) const;
 
     Noise shape{11};
     Noise grain{12};

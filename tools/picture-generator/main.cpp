@@ -11,9 +11,8 @@
 int main(int argc, char **argv)
 {
     // The pictures are drawn off screen; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QGuiApplication application(argc, argv);
     QTextStream errors(stderr);
     const QStringList arguments = QGuiApplication::arguments();
@@ -22,7 +21,7 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        writePictureSet(QDir(arguments.at(1)));
+        WritePictureSet(QDir(arguments.at(1)));
     } catch (const std::exception &failure) {
         errors << "picture-generator: " << failure.what() << "\n";
         return 1;
