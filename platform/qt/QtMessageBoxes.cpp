@@ -39,12 +39,19 @@ void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bo
 {
     const ActiveWindowKept kept;
     QMessageBox box(icon, caption, Shown(text), QMessageBox::Ok);
+    // A message box has a close button only: nothing to minimize or maximize.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);
     box.setEscapeButton(QMessageBox::Ok);
     if (centred) {
         box.adjustSize();
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
+        // On the screen of the window that the user was working in.
+        const QWidget *active = QApplication::activeWindow();
+        const QScreen *screen =
+            active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+        if (screen)
             box.move(screen->geometry().center() - box.rect().center());
     }
     box.exec();
