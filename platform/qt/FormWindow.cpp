@@ -162,15 +162,17 @@ void FormWindow::BuildSystemMenu()
     actions[4]->setEnabled(!maximized);
 }
 
-void FormWindow::BeginMove(const QPoint &globalPos)
+void FormWindow::BeginMove(const QPoint &pressedAt, const QPoint &pointer)
 {
     if (maximized)
         return;
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
+    // Moved here, not by the window manager, even where one runs: its move would follow the
+    // pointer only from where it is once the drag is told from a click, and fall behind the
+    // pointer by that distance.
     drag = Drag::Move;
-    dragStart = globalPos;
+    dragStart = pressedAt;
     dragGeometry = geometry();
+    DragTo(pointer);
 }
 
 void FormWindow::BeginResize(Qt::Edges edges, const QPoint &globalPos)

@@ -11,8 +11,8 @@ class WindowOwner;
 
 // The system window behind a form: a frameless top-level window that draws its
 // own title bar and sizing border, so that a window region cuts them as it cuts
-// the client area. Moving and sizing go to the window manager where there is
-// one, and are done here where there is none.
+// the client area. Sizing goes to the window manager where there is one and is
+// done here where there is none; moving is done here in either case.
 class FormWindow : public QWidget
 {
 public:
@@ -37,8 +37,8 @@ public:
     void Minimize();
     void RequestClose();
     void ShowSystemMenu(const QPoint &globalPos);
-    // A drag of the title bar, from a press at a global position.
-    void BeginMove(const QPoint &globalPos);
+    // A drag of the title bar, pressed at one global position and now at another.
+    void BeginMove(const QPoint &pressedAt, const QPoint &pointer);
     void DragTo(const QPoint &globalPos);
     void EndDrag();
 

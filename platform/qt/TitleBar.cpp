@@ -148,7 +148,8 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
     if (armed && (global - dragStart).manhattanLength() >= QApplication::startDragDistance()) {
         armed = false;
         dragging = true;
-        window.BeginMove(dragStart);
+        window.BeginMove(dragStart, global);
+        return;
     }
     if (dragging) {
         window.DragTo(global);

@@ -40,6 +40,26 @@ bool Input::ClickAt(QPoint point, int button)
     return MoveTo(point) && Run({QStringLiteral("click"), QString::number(button)}).has_value();
 }
 
+bool Input::DoubleClickAt(QPoint point)
+{
+    // Without --sync: the pointer may be there already, and would never be seen to move.
+    return Run({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")})
+        .has_value();
+}
+
+bool Input::Drag(QPoint from, QPoint to)
+{
+    if (!MoveTo(from) || !Run({QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        if (!MoveTo(from + (to - from) * step / steps))
+            return false;
+    return Run({QStringLiteral("mouseup"), QStringLiteral("1")}).has_value();
+}
+
 bool Input::Key(const QString &keys)
 {
     return Run({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).has_value();

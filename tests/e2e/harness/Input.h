@@ -20,6 +20,9 @@ public:
 
     bool MoveTo(QPoint point);
     bool ClickAt(QPoint point, int button = 1);
+    bool DoubleClickAt(QPoint point);
+    // Presses the left button at `from`, moves to `to` in small steps, and lets go there.
+    bool Drag(QPoint from, QPoint to);
     // Keys in xdotool's names, such as "alt+F4" or "Return", with any held modifiers released.
     bool Key(const QString &keys);
     bool Type(const QString &text);
