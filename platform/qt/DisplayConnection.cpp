@@ -49,6 +49,11 @@ DisplayConnection::DisplayConnection()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // The windows scale themselves by the screen's resolution, their outer sizes and their
+    // pictures kept as designed; Qt's own scaling would magnify all of it instead.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char *factor : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        qunsetenv(factor);
     previousHandler = qInstallMessageHandler(WhileConnecting);
 }
 

@@ -5,8 +5,9 @@
 // The connection to the display, made while Qt's application is built. X11 comes first,
 // Wayland only where no X server answers: both windows need X11's window placement and
 // shapes, which every Wayland desktop still offers through XWayland. A user's own choice
-// of Qt platform stands. Where no display can be opened at all, the program says so in one
-// line and ends with exit code 1, rather than letting Qt abort it.
+// of Qt platform stands. Qt's own high-resolution scaling is off: the windows follow the
+// screen's resolution by a rule of their own. Where no display can be opened at all, the
+// program says so in one line and ends with exit code 1, rather than letting Qt abort it.
 class DisplayConnection
 {
 public:

@@ -11,10 +11,15 @@ class ScreenMetrics
 public:
     virtual ~ScreenMetrics() = default;
 
+    // The X server's Xft.dpi, which Qt gives as the logical resolution; where none is set,
+    // Qt says 96, and the screen's physical resolution stands in.
     virtual int PixelsPerInch() const
     {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+        if (!screen)
+            return 96;
+        const int logical = qRound(screen->logicalDotsPerInch());
+        return logical != 96 ? logical : qRound(screen->physicalDotsPerInch());
     }
 
     virtual QRect Desktop() const

@@ -6,8 +6,11 @@
 #include <QTest>
 
 LoginSession::LoginSession(bool windowManager, RunningProgram::Options options)
-    : server({.windowManager = windowManager}), program(server, std::move(options)), input(server),
-      screen(server)
+    : LoginSession(XServer::Options{.windowManager = windowManager}, std::move(options))
+{}
+
+LoginSession::LoginSession(XServer::Options serverOptions, RunningProgram::Options options)
+    : server(serverOptions), program(server, std::move(options)), input(server), screen(server)
 {}
 
 bool LoginSession::Start()
@@ -20,9 +23,10 @@ bool LoginSession::Start()
         error = program.Error();
         return false;
     }
+    // Two points apart that no component covers, at any screen resolution.
     const auto drawn = [](const Screen &shot) {
         return shot.Shows(LoginWindow::CentreLeft, Qt::black) &&
-               shot.Shows(LoginWindow::CentreRight, Qt::black);
+               shot.Shows(LoginWindow::OnScreen(LoginWindow::OnlyLoginWindow), Qt::black);
     };
     if (!screen.GrabUntil(drawn, QStringLiteral("the login window's black client area"),
                           Timeouts::Wait)) {

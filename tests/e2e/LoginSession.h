@@ -11,6 +11,7 @@ class LoginSession
 {
 public:
     explicit LoginSession(bool windowManager, RunningProgram::Options options = {});
+    LoginSession(XServer::Options serverOptions, RunningProgram::Options options);
 
     // Starts the server and the program and waits until the login window's client area is
     // drawn; false with Error() set when a step fails.

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 #ifdef E2E_SANITIZED_PROGRAM
 constexpr int Slowdown = 3;
 #else
-constexpr int Slowdown = 3;
+constexpr int Slowdown = 1;
 #endif
 
 // Starting Xvfb, its window manager or the program until its window is mapped.

@@ -45,7 +45,8 @@ XServer::~XServer()
 
 bool XServer::Start()
 {
-    return StartServer() && (!options.windowManager || StartWindowManager()) && PaintRoot();
+    return StartServer() && (options.dotsPerInch == 0 || SetResolution()) &&
+           (!options.windowManager || StartWindowManager()) && PaintRoot();
 }
 
 QProcessEnvironment XServer::ClientEnvironment() const
@@ -119,6 +120,19 @@ bool XServer::WindowManagerReady() const
         ClientEnvironment(), QStringLiteral("xprop"),
         {QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}, Timeouts::Wait);
     return check.Succeeded() && check.output.trimmed().endsWith("= 1");
+}
+
+bool XServer::SetResolution()
+{
+    const QString resources = scratch.filePath(QStringLiteral("Xresources"));
+    QFile file(resources);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QStringLiteral("Xft.dpi: %1\n").arg(options.dotsPerInch).toLatin1()) < 0)
+        return Fail(QStringLiteral("cannot write %1").arg(resources));
+    file.close();
+    const CommandResult merge = RunCommand(ClientEnvironment(), QStringLiteral("xrdb"),
+                                           {QStringLiteral("-merge"), resources}, Timeouts::Wait);
+    return merge.Succeeded() || Fail(merge.Failure());
 }
 
 bool XServer::PaintRoot()

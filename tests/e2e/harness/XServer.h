@@ -19,6 +19,8 @@ public:
         QSize screen{1280, 1024};
         int depth = 24;
         bool windowManager = false;
+        // The resolution that the server's Xft.dpi resource gives its clients; none when 0.
+        int dotsPerInch = 0;
     };
 
     // A plum that neither window, its title bar nor its frame shows.
@@ -43,6 +45,7 @@ public:
 private:
     bool StartServer();
     bool StartWindowManager();
+    bool SetResolution();
     bool WindowManagerReady() const;
     bool PaintRoot();
     QString ServerLog() const;

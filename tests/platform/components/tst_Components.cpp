@@ -289,8 +289,10 @@ void tst_Components::scalingForTheScreen_data()
     // The window font, -11 at 96 dpi, is -17 at 144 dpi (16.5 rounded away from zero), whose
     // Liberation Sans line is 19 pixels: everything grows by 19/13. At 72 dpi it is -8, with
     // a line of 9. So 80,40 130×26 becomes 117,58 190×38 (116.92, 58.46, 190, 38 rounded)
-    // and 55,28 90×18 (55.38, 27.69, 90, 18).
+    // and 55,28 90×18 (55.38, 27.69, 90, 18). At 120 dpi the font is -14 (13.75), its line 16:
+    // 98,49 160×32 (98.46, 49.23, 160, 32).
     QTest::newRow("as designed") << 96 << QRect(80, 40, 130, 26) << -13;
+    QTest::newRow("120 dpi") << 120 << QRect(98, 49, 160, 32) << -16;
     QTest::newRow("larger") << 144 << QRect(117, 58, 190, 38) << -19;
     QTest::newRow("smaller") << 72 << QRect(55, 28, 90, 18) << -9;
 }
