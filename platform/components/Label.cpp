@@ -7,6 +7,11 @@
 
 #include <QPainter>
 
+TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner)
+{}
+
+TLabel::~TLabel() = default;
+
 void TLabel::SetCaption(const QString &value)
 {
     if (caption == value)
@@ -35,6 +40,8 @@ void TLabel::Loaded()
 
 void TLabel::Changed(bool metricsChanged)
 {
+    if (metricsChanged)
+        line.reset();
     TGraphicControl::Changed(metricsChanged);
     if (metricsChanged && loaded)
         AdjustSize();
@@ -44,7 +51,7 @@ void TLabel::AdjustSize()
 {
     if (!autoSize)
         return;
-    const QSize size = TextLine(ToQFont(Font()), caption).Size();
+    const QSize size = Line().Size();
     SetBounds(Left(), Top(), size.width(), size.height());
 }
 
@@ -54,6 +61,13 @@ void TLabel::Paint(QPainter &painter) const
     painter.setClipRect(BoundsRect());
     painter.fillRect(BoundsRect(), ToQColor(Color()));
     painter.setPen(ToQColor(Font().Color()));
-    TextLine(ToQFont(Font()), caption).Draw(painter, BoundsRect().topLeft());
+    Line().Draw(painter, BoundsRect().topLeft());
     painter.restore();
+}
+
+const TextLine &TLabel::Line() const
+{
+    if (!line)
+        line = std::make_unique<TextLine>(ToQFont(Font()), caption);
+    return *line;
 }

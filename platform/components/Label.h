@@ -2,12 +2,17 @@
 
 #include "GraphicControl.h"
 
+#include <memory>
+
+class TextLine;
+
 // A line of text. It sizes itself to its text in its font, keeping its left and
 // top edges, and fills its rectangle with its colour before drawing the text.
 class TLabel : public TGraphicControl
 {
 public:
-    using TGraphicControl::TGraphicControl;
+    explicit TLabel(TComponent *AOwner);
+    ~TLabel() override;
 
     const QString &Caption() const { return caption; }
     void SetCaption(const QString &value);
@@ -22,8 +27,12 @@ protected:
 
 private:
     void AdjustSize();
+    // The caption laid out in the font, kept until either changes: a change of colour alone
+    // repaints with it.
+    const TextLine &Line() const;
 
     QString caption;
+    mutable std::unique_ptr<TextLine> line;
     bool autoSize = true;
     bool loaded = false;
 };

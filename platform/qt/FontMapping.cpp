@@ -1,6 +1,7 @@
 #include "FontMapping.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -50,11 +51,42 @@ QFont ToQFont(const TFont &font)
     return result;
 }
 
-QFont ArabicFace(const QFont &font)
+namespace {
+
+// Whether the face that Qt takes for `font` is of its family and has a glyph for every
+// letter of `text` itself, without falling back to another face.
+bool DrawsAll(const QFont &font, const QString &text)
 {
-    QFont arabic = font;
-    arabic.setFamilies(QStringList{QStringLiteral("Amiri")});
-    return arabic;
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid() ||
+        face.familyName().compare(font.families().constFirst(), Qt::CaseInsensitive) != 0)
+        return false;
+    for (const QChar c : text)
+        if (!c.isSpace() && !face.supportsCharacter(c))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QFont ArabicFace(const QFont &font, const QString &run)
+{
+    // Amiri is closest to the widths that the texts were designed for; Noto Naskh, Noto Sans
+    // and DejaVu each take more room, in that order.
+    static const std::array<QString, 4> families{
+        QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
+        QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
+    for (const QString &family : families) {
+        QFont candidate = font;
+        candidate.setFamilies({family});
+        if (DrawsAll(candidate, run))
+            return candidate;
+        // No slanted letters in this face: upright ones rather than empty boxes.
+        candidate.setItalic(false);
+        if (font.italic() && DrawsAll(candidate, run))
+            return candidate;
+    }
+    return font;
 }
 
 bool IsArabic(QChar c)

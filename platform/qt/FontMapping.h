@@ -6,7 +6,9 @@
 
 // The installed face that stands in for a design face, at the design's pixel height.
 QFont ToQFont(const TFont &font);
-// The face that Arabic text of a font is drawn in: the design faces have no Arabic.
-QFont ArabicFace(const QFont &font);
+// The face that an Arabic run of a font is drawn in, the design faces having no Arabic: the
+// first of Debian's Arabic faces, narrowest first, that has every letter of the run in the
+// font's style, or else upright. The font itself when none is installed.
+QFont ArabicFace(const QFont &font, const QString &run);
 // Whether a character belongs to the Arabic script.
 bool IsArabic(QChar c);

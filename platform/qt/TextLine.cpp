@@ -2,6 +2,7 @@
 
 #include "FontMapping.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace {
 QList<QTextLayout::FormatRange> ArabicRuns(const QFont &font, const QString &text)
 {
     QList<QTextLayout::FormatRange> runs;
-    QTextCharFormat arabic;
-    arabic.setFont(ArabicFace(font));
     for (int i = 0; i < text.size();) {
         if (!IsArabic(text.at(i))) {
             ++i;
@@ -26,6 +25,8 @@ QList<QTextLayout::FormatRange> ArabicRuns(const QFont &font, const QString &tex
             else if (!text.at(next).isSpace())
                 break;
         }
+        QTextCharFormat arabic;
+        arabic.setFont(ArabicFace(font, text.mid(i, end - i)));
         runs.append({i, end - i, arabic});
         i = end;
     }
@@ -61,4 +62,13 @@ QSize TextLine::Size() const
 void TextLine::Draw(QPainter &painter, const QPoint &topLeft) const
 {
     layout.draw(&painter, topLeft);
+}
+
+int TextLine::MissingGlyphs() const
+{
+    int missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            missing += glyph == 0 ? 1 : 0;
+    return missing;
 }
