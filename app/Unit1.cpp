@@ -43,12 +43,14 @@ void TForm1::FormCreate(TObject *)
 }
 
 // The text is tested twice, once to hide the login window and once to choose between the
-// message and the content window. Nothing changes it in between, so both tests agree.
+// message and the content window. Nothing changes it in between, so both tests agree; the
+// second reads the setting again but takes the first one's verification.
 void TForm1::Button1Click(TObject *)
 {
-    if (PasswordCheck().Matches(Edit1->Text()))
+    const PasswordCheck check;
+    if (check.Matches(Edit1->Text()))
         Form1->SetVisible(false);
-    if (!PasswordCheck().Matches(Edit1->Text()))
+    if (!check.Matches(Edit1->Text()))
         ShowMessage(QStringLiteral("كلمة المرور خاطئة يرجى إعادة المحاولة"));
     else
         Form2->Show();

@@ -23,8 +23,12 @@ PasswordCheck::PasswordCheck(SettingsLocation location) : location(std::move(loc
 bool PasswordCheck::Matches(const QString &typedText) const
 {
     const QByteArray digest = DigestInForce();
-    const SecretBuffer typed = SecretBuffer::Utf8Of(typedText);
-    return PasswordDigest::Verify(digest, typed.Bytes());
+    SecretBuffer typed = SecretBuffer::Utf8Of(typedText);
+    if (last && last->digest == digest && last->typed.Bytes() == typed.Bytes())
+        return last->matched;
+    const bool matched = PasswordDigest::Verify(digest, typed.Bytes());
+    last.emplace(digest, std::move(typed), matched);
+    return matched;
 }
 
 bool PasswordCheck::DemonstrationDigestInForce() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SecretBuffer.h"
 #include "SettingsLocation.h"
 
 #include <QString>
@@ -9,11 +10,16 @@
 // The test of a typed text against the login password, held only as the Argon2id digest
 // in the setting AccessPasswordDigest. The setting is read afresh at each test; when no
 // settings file holds it, the digest of the demonstration password serves. A settings file
-// that is there but can't be read, taken apart or used fails every test.
+// that is there but can't be read, taken apart or used fails every test. A check keeps its
+// last answer: asked again about the same text while the same digest is in force, it gives
+// it without a second verification, which takes a tenth of a second and 64 MiB.
 class PasswordCheck
 {
 public:
     explicit PasswordCheck(SettingsLocation location = SettingsLocation::Default());
+    // A copy checks the same location, and starts without an answer of its own.
+    PasswordCheck(const PasswordCheck &other) : location(other.location) {}
+    PasswordCheck &operator=(const PasswordCheck &) = delete;
 
     // Whether the whole of typedText, as text, is the password. Raises Exception, naming
     // the setting and its file, when the setting is there but can't be read or used.
@@ -31,9 +37,17 @@ public:
     static QString DemonstrationNotice();
 
 private:
+    struct Answer
+    {
+        QByteArray digest;
+        SecretBuffer typed;
+        bool matched;
+    };
+
     QByteArray DigestInForce() const;
     // The stored digest, once it is known to be usable; none when no file holds one.
     std::optional<QByteArray> UsableStoredDigest() const;
 
     SettingsLocation location;
+    mutable std::optional<Answer> last;
 };

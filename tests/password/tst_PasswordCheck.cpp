@@ -223,6 +223,21 @@ private slots:
         QCOMPARE(Check().Matches(typed), matches);
     }
 
+    // A click asks twice; the second answer may be the first one's only while the text and
+    // the digest in force are the same: the setting is read each time.
+    void answerKeptForTheSameTextAndDigestOnly()
+    {
+        QVERIFY(Place(UserFile(), Setting(CheapDigest(UserPassword.toUtf8()))));
+        const PasswordCheck check = Check();
+        QVERIFY(check.Matches(UserPassword));
+        QVERIFY(check.Matches(UserPassword));
+        QVERIFY(!check.Matches(SystemPassword));
+
+        QVERIFY(Place(UserFile(), Setting(CheapDigest(SystemPassword.toUtf8()))));
+        QVERIFY(!check.Matches(UserPassword));
+        QVERIFY(check.Matches(SystemPassword));
+    }
+
     void source_data()
     {
         QTest::addColumn<QByteArray>("user"); // a null text: no file
