@@ -12,6 +12,7 @@
 #include "reader/ReadContext.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 #include <algorithm>
 
 TForm::TForm(TComponent *AOwner)
@@ -217,11 +218,11 @@ const QIcon &TForm::WindowIcon() const
     return Application->Icon();
 }
 
-void TForm::PaintClientArea(QPainter &painter, const QRect &area) const
+void TForm::PaintClientArea(QPainter &painter, const QRegion &area) const
 {
     for (TComponent *component : Components()) {
         const auto *control = dynamic_cast<const TGraphicControl *>(component);
-        if (control && control->Visible() && control->BoundsRect().intersects(area))
+        if (control && control->Visible() && area.intersects(control->BoundsRect()))
             control->Paint(painter);
     }
 }

@@ -89,7 +89,7 @@ private:
     void TabOrderChanged() const;
 
     // What the form's window needs of it.
-    void PaintClientArea(QPainter &painter, const QRect &area) const override;
+    void PaintClientArea(QPainter &painter, const QRegion &area) const override;
     void CloseRequested() override;
     QString TaskbarCaption() const override;
     const QIcon &WindowIcon() const override;

@@ -22,7 +22,10 @@ void FormSurface::SetColor(const QColor &value)
 void FormSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // The rectangles that changed, not the one that holds them all: a tick that recolours
+    // two labels far apart repaints those two and nothing between them.
     painter.setClipRegion(event->region());
-    painter.fillRect(event->rect(), color);
-    owner.PaintClientArea(painter, event->rect());
+    for (const QRect &changed : event->region())
+        painter.fillRect(changed, color);
+    owner.PaintClientArea(painter, event->region());
 }

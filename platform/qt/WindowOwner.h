@@ -4,15 +4,16 @@
 
 class QIcon;
 class QPainter;
-class QRect;
+class QRegion;
 
 // What a system window needs of the form that it shows. The back-end knows a form only
 // through this, and calls nothing else of the component layer.
 class WindowOwner
 {
 public:
-    // Paints the graphic controls that lie in area of the client area, over its colour.
-    virtual void PaintClientArea(QPainter &painter, const QRect &area) const = 0;
+    // Paints the graphic controls that lie in the client area's area, over its colour; those
+    // that only its bounding rectangle reaches are left alone.
+    virtual void PaintClientArea(QPainter &painter, const QRegion &area) const = 0;
     // The user asked the window to close (its close box, Alt+F4, its system menu): the
     // owner decides what that means and handles any failure itself.
     virtual void CloseRequested() = 0;

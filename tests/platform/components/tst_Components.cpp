@@ -5,11 +5,13 @@
 #include "qt/FontMapping.h"
 #include "qt/FormWindow.h"
 #include "qt/TextLine.h"
+#include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QtTest>
 #include <memory>
 
@@ -58,6 +60,7 @@ private slots:
     void scalingForTheScreen_data();
     void scalingForTheScreen();
     void writingTheSameValueRepaintsNothing();
+    void onlyControlsInTheChangedAreaArePainted();
     void buttonPressedByClickSpaceAndEnter();
     void timerTicksUnderTheGuardUntilDestroyed();
 };
@@ -342,6 +345,28 @@ void tst_Components::writingTheSameValueRepaintsNothing()
     QCOMPARE(counter.paints, 1);
     QCOMPARE(counter.painted.boundingRect(),
              form.Label1->BoundsRect().united(form.Image1->BoundsRect()));
+}
+
+// Two labels far apart changed; the picture between them lies in their bounding rectangle,
+// but not in either of them, and is not painted.
+void tst_Components::onlyControlsInTheChangedAreaArePainted()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Label1: TLabel\n    Caption = 'a'\n  end\n"
+                                 "  object Image1: TImage\n    Left = 100\n    Top = 100\n"
+                                 "    Picture = 'red.bmp'\n  end\n"
+                                 "  object Label2: TLabel\n    Left = 300\n    Top = 250\n"
+                                 "    Caption = 'b'\n  end\nend\n");
+    QImage painted(400, 300, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    const QRegion changed = QRegion(form.Label1->BoundsRect()) + form.Label2->BoundsRect();
+    form.Handle()->Owner().PaintClientArea(painter, changed);
+    painter.end();
+    QCOMPARE(painted.pixelColor(form.Label1->BoundsRect().center()).alpha(), 255);
+    QCOMPARE(painted.pixelColor(form.Label2->BoundsRect().center()).alpha(), 255);
+    QCOMPARE(painted.pixelColor(QPoint(105, 105)), QColor(Qt::transparent));
 }
 
 void tst_Components::buttonPressedByClickSpaceAndEnter()
