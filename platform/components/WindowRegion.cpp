@@ -1,5 +1,6 @@
 #include "WindowRegion.h"
 
+#include "qt/CompositorShadow.h"
 #include "qt/FormWindow.h"
 
 TRegion CreateEllipticRgn(int left, int top, int right, int bottom)
@@ -16,6 +17,7 @@ void SetWindowRgn(TWindowHandle window, TRegion region, bool redraw)
         window->setMask(*region);
     else
         window->clearMask();
+    SetCastsShadow(window, !region);
     if (redraw)
         window->update();
 }

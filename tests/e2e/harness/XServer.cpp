@@ -39,6 +39,7 @@ XServer::XServer(Options options) : options(options)
 
 XServer::~XServer()
 {
+    Stop(compositor);
     Stop(windowManager);
     Stop(server);
 }
@@ -46,7 +47,8 @@ XServer::~XServer()
 bool XServer::Start()
 {
     return StartServer() && (options.dotsPerInch == 0 || SetResolution()) &&
-           (!options.windowManager || StartWindowManager()) && PaintRoot();
+           (!options.windowManager || StartWindowManager()) && PaintRoot() &&
+           (!options.compositor || StartCompositor());
 }
 
 QProcessEnvironment XServer::ClientEnvironment() const
@@ -133,6 +135,30 @@ bool XServer::SetResolution()
     const CommandResult merge = RunCommand(ClientEnvironment(), QStringLiteral("xrdb"),
                                            {QStringLiteral("-merge"), resources}, Timeouts::Wait);
     return merge.Succeeded() || Fail(merge.Failure());
+}
+
+// picom has a window of its own once it composites the screen.
+bool XServer::StartCompositor()
+{
+    compositor.setProcessEnvironment(ClientEnvironment());
+    compositor.setStandardOutputFile(QProcess::nullDevice());
+    compositor.setStandardErrorFile(QProcess::nullDevice());
+    compositor.start(
+        QStringLiteral("picom"),
+        {QStringLiteral("--shadow"), QStringLiteral("--backend"), QStringLiteral("xrender")});
+    if (!compositor.waitForStarted(int(Timeouts::Start.count())))
+        return Fail(QStringLiteral("picom did not start: %1").arg(compositor.errorString()));
+    const auto composited = [this] {
+        return RunCommand(
+                   ClientEnvironment(), QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("picom")},
+                   Timeouts::Wait)
+            .Succeeded();
+    };
+    if (!PollUntil(composited, Timeouts::Start, Timeouts::Poll))
+        return Fail(QStringLiteral("picom did not take the screen within %1 ms")
+                        .arg(Timeouts::Start.count()));
+    return true;
 }
 
 bool XServer::PaintRoot()

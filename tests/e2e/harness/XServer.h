@@ -21,6 +21,8 @@ public:
         bool windowManager = false;
         // The resolution that the server's Xft.dpi resource gives its clients; none when 0.
         int dotsPerInch = 0;
+        // picom compositing the screen, with its drop shadows.
+        bool compositor = false;
     };
 
     // A plum that neither window, its title bar nor its frame shows.
@@ -46,6 +48,7 @@ private:
     bool StartServer();
     bool StartWindowManager();
     bool SetResolution();
+    bool StartCompositor();
     bool WindowManagerReady() const;
     bool PaintRoot();
     QString ServerLog() const;
@@ -54,6 +57,7 @@ private:
     Options options;
     QProcess server;
     QProcess windowManager;
+    QProcess compositor;
     // Xvfb's log, and openbox's configuration, cache and data folders: fresh ones keep a
     // user's own openbox configuration out, and the test's files out of the user's home.
     QTemporaryDir scratch;
