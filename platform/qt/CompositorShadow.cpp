@@ -1,6 +1,7 @@
 #include "CompositorShadow.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -10,6 +11,16 @@
 #include <cstring>
 
 namespace {
+
+const char *const CastsShadow = "castsShadow";
+
+// Qt's offscreen platform answers as X11 too, without a connection.
+xcb_connection_t *Connection()
+{
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
 {
@@ -21,22 +32,11 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-} // namespace
-
-void SetCastsShadow(QWidget *window, bool casts)
+void SetShadowProperty(xcb_connection_t *connection, xcb_window_t id, bool casts)
 {
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window)
-        return;
-    // Qt's offscreen platform answers as X11 too, without a connection.
-    xcb_connection_t *connection = x11->connection();
-    if (!connection)
-        return;
     const xcb_atom_t shadow = Atom(connection, "_COMPTON_SHADOW");
     if (shadow == XCB_ATOM_NONE)
         return;
-    const auto id = xcb_window_t(window->winId());
     if (casts) {
         xcb_delete_property(connection, id, shadow);
     } else {
@@ -45,4 +45,43 @@ void SetCastsShadow(QWidget *window, bool casts)
                             &none);
     }
     xcb_flush(connection);
+}
+
+// The window's ancestor that is a child of the root: its window manager's frame, or the
+// window itself where none runs.
+xcb_window_t TopLevel(xcb_connection_t *connection, xcb_window_t id)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr);
+        if (!tree)
+            return id;
+        const xcb_window_t parent = tree->parent, root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE)
+            return id;
+        id = parent;
+    }
+}
+
+} // namespace
+
+void SetCastsShadow(QWidget *window, bool casts)
+{
+    xcb_connection_t *connection = Connection();
+    if (!connection || !window)
+        return;
+    window->setProperty(CastsShadow, casts);
+    SetShadowProperty(connection, xcb_window_t(window->winId()), casts);
+}
+
+void TellFrameOfShadow(QWidget *window)
+{
+    xcb_connection_t *connection = Connection();
+    const QVariant casts = window ? window->property(CastsShadow) : QVariant();
+    if (!connection || !casts.isValid() || !window->isVisible())
+        return;
+    const auto id = xcb_window_t(window->winId());
+    if (const xcb_window_t frame = TopLevel(connection, id); frame != id)
+        SetShadowProperty(connection, frame, casts.toBool());
 }

@@ -2,6 +2,7 @@
 #include "texts/PlatformTexts.h"
 
 #include "Bevel.h"
+#include "CompositorShadow.h"
 #include "FormSurface.h"
 #include "TitleBar.h"
 #include "WindowOwner.h"
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -319,6 +321,9 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *)
 
 void FormWindow::paintEvent(QPaintEvent *)
 {
+    // Painted only once it is on the screen, and so in its window manager's frame.
+    if (std::exchange(frameToTell, false))
+        TellFrameOfShadow(this);
     QPainter painter(this);
     PaintBevel(painter, rect(), Bevel::WindowFrame);
 }
@@ -337,6 +342,8 @@ void FormWindow::showEvent(QShowEvent *)
     if (firstShow && firstControl && !focusWidget())
         firstControl->setFocus(Qt::ActiveWindowFocusReason);
     firstShow = false;
+    // A window manager gives the window a new frame each time it is shown.
+    frameToTell = true;
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -76,6 +76,7 @@ private:
     QString caption;
     bool maximized = false;
     bool firstShow = true;
+    bool frameToTell = true;
     QRect normalGeometry;
 
     Drag drag = Drag::None;

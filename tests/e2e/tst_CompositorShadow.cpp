@@ -14,12 +14,14 @@ class tst_CompositorShadow : public QObject
     Q_OBJECT
 
 private slots:
+    void shapedWindowCastsNoShadow_data() { AddWindowManagerRows(); }
     void shapedWindowCastsNoShadow();
 };
 
 void tst_CompositorShadow::shapedWindowCastsNoShadow()
 {
-    LoginSession session(XServer::Options{.compositor = true}, {});
+    QFETCH(bool, windowManager);
+    LoginSession session(XServer::Options{.windowManager = windowManager, .compositor = true}, {});
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     Screen &screen = session.screen;
     // What the compositor shows of the root, far from every window.
