@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -35,6 +37,38 @@ private:
     QPointer<QWidget> focus;
 };
 
+// Centres a box on a screen as the user sees it, frame included. A window manager frames the
+// box only once it is mapped, so the box is centred by its own size first, and again by its
+// frame's on its first paint, when the frame is known.
+class CentredOnScreen : public QObject
+{
+public:
+    CentredOnScreen(QWidget &box, const QScreen &screen)
+        : box(box), centre(screen.geometry().center())
+    {
+        box.adjustSize();
+        box.move(centre - box.rect().center());
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &box && event->type() == QEvent::Paint) {
+            box.removeEventFilter(this);
+            const QRect frame = box.frameGeometry();
+            if (frame.size() != box.size() && box.windowHandle())
+                box.windowHandle()->setFramePosition(centre -
+                                                     QPoint(frame.width() / 2, frame.height() / 2));
+        }
+        return false;
+    }
+
+private:
+    QWidget &box;
+    QPoint centre;
+};
+
 void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bool centred)
 {
     const ActiveWindowKept kept;
@@ -45,15 +79,13 @@ void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bo
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);
     box.setEscapeButton(QMessageBox::Ok);
-    if (centred) {
-        box.adjustSize();
-        // On the screen of the window that the user was working in.
-        const QWidget *active = QApplication::activeWindow();
-        const QScreen *screen =
-            active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
-        if (screen)
-            box.move(screen->geometry().center() - box.rect().center());
-    }
+    // On the screen of the window that the user was working in.
+    const QWidget *active = QApplication::activeWindow();
+    const QScreen *screen =
+        active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
+    std::optional<CentredOnScreen> centring;
+    if (centred && screen)
+        centring.emplace(box, *screen);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
+#include "Polling.h"
 #include "Timeouts.h"
 
 #include <QDir>
@@ -15,14 +16,14 @@ namespace {
 // A user's own password: like the demonstration one, ten digits with a leading 0.
 const char *const OwnPassword = "0918273645";
 
-// The wrong-password message: a small window, centred on the screen. A window manager frames
-// it after the program has centred it, so its client area may sit up to a title bar lower.
-bool IsMessageBoxPlace(const QRect &box)
+// The wrong-password message: a small window whose frame, as the user sees it, is centred on
+// the screen within a pixel.
+bool IsMessageBoxPlace(const QRect &frame)
 {
     const QPoint screenCentre = QRect(QPoint(0, 0), XServer::Options{}.screen).center();
-    const QPoint offset = box.center() - screenCentre;
-    return box.width() < 400 && box.height() < 200 && std::abs(offset.x()) <= 2 &&
-           offset.y() >= -2 && offset.y() <= 26;
+    const QPoint offset = frame.center() - screenCentre;
+    return frame.width() < 420 && frame.height() < 240 && std::abs(offset.x()) <= 1 &&
+           std::abs(offset.y()) <= 1;
 }
 
 bool ShowsLoginWindow(const Screen &shot)
@@ -87,7 +88,14 @@ void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry 
     QVERIFY2(entry.Submit(password), qPrintable(entry.Error()));
     const auto box = entry.WaitForMessageBox();
     QVERIFY2(box, qPrintable(entry.Error()));
-    const auto place = session.input.WindowGeometry(*box);
+    std::optional<QRect> place;
+    // The frame comes after the box is mapped, and the box is centred again once it is known.
+    PollUntil(
+        [&] {
+            place = session.input.FrameGeometry(*box);
+            return place && IsMessageBoxPlace(*place);
+        },
+        Timeouts::Wait, Timeouts::Poll);
     QVERIFY2(place, qPrintable(session.input.Error()));
     QVERIFY2(IsMessageBoxPlace(*place),
              qPrintable(QStringLiteral("the message box is at %1,%2, %3 x %4")

@@ -98,8 +98,39 @@ std::optional<QStringList> Input::FindWindows(const QString &namePattern)
 // of a framed window.
 std::optional<QRect> Input::WindowGeometry(const QString &windowId)
 {
+    return Geometry({QStringLiteral("-id"), windowId});
+}
+
+// The window's own rectangle grown by the frame extents that a window manager sets on it;
+// without one, none are set and the frame is the window.
+std::optional<QRect> Input::FrameGeometry(const QString &windowId)
+{
+    const std::optional<QRect> window = WindowGeometry(windowId);
+    if (!window)
+        return std::nullopt;
+    const CommandResult extents = RunCommand(
+        server.ClientEnvironment(), QStringLiteral("xprop"),
+        {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")}, Timeouts::Wait);
+    if (!extents.Succeeded()) {
+        error = extents.Failure();
+        return std::nullopt;
+    }
+    const QByteArray output = extents.output.trimmed();
+    const qsizetype equals = output.indexOf('=');
+    if (equals < 0)
+        return window;
+    const QList<QByteArray> sides = output.mid(equals + 1).split(',');
+    if (sides.size() != 4)
+        return window;
+    // left, right, top, bottom
+    return window->adjusted(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(),
+                            sides[1].trimmed().toInt(), sides[3].trimmed().toInt());
+}
+
+std::optional<QRect> Input::Geometry(const QStringList &arguments)
+{
     const CommandResult info = RunCommand(server.ClientEnvironment(), QStringLiteral("xwininfo"),
-                                          {QStringLiteral("-id"), windowId}, Timeouts::Wait);
+                                          arguments, Timeouts::Wait);
     if (!info.Succeeded()) {
         error = info.Failure();
         return std::nullopt;

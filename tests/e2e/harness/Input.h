@@ -32,12 +32,15 @@ public:
     std::optional<QStringList> FindWindows(const QString &namePattern);
     // The window's position on the screen and its size.
     std::optional<QRect> WindowGeometry(const QString &windowId);
+    // The same with the frame that a window manager put around it, as the user sees it.
+    std::optional<QRect> FrameGeometry(const QString &windowId);
     // Sends `signal` to the process that owns the window, as it names itself on the window;
     // so it reaches the program even when a wrapper started it.
     bool SendSignal(const QString &windowId, int signal);
 
 private:
     std::optional<QByteArray> Run(const QStringList &arguments);
+    std::optional<QRect> Geometry(const QStringList &xwininfoArguments);
 
     const XServer &server;
     QString error;
