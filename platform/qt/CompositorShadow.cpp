@@ -1,40 +1,19 @@
 #include "CompositorShadow.h"
 
-#include <QGuiApplication>
+#include "X11.h"
+
 #include <QVariant>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 const char *const CastsShadow = "castsShadow";
 
-// Qt's offscreen platform answers as X11 too, without a connection.
-xcb_connection_t *Connection()
-{
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 void SetShadowProperty(xcb_connection_t *connection, xcb_window_t id, bool casts)
 {
-    const xcb_atom_t shadow = Atom(connection, "_COMPTON_SHADOW");
+    const xcb_atom_t shadow = X11Atom(connection, "_COMPTON_SHADOW");
     if (shadow == XCB_ATOM_NONE)
         return;
     if (casts) {
@@ -68,7 +47,7 @@ xcb_window_t TopLevel(xcb_connection_t *connection, xcb_window_t id)
 
 void SetCastsShadow(QWidget *window, bool casts)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = X11Connection();
     if (!connection || !window)
         return;
     window->setProperty(CastsShadow, casts);
@@ -77,7 +56,7 @@ void SetCastsShadow(QWidget *window, bool casts)
 
 void TellFrameOfShadow(QWidget *window)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = X11Connection();
     const QVariant casts = window ? window->property(CastsShadow) : QVariant();
     if (!connection || !casts.isValid() || !window->isVisible())
         return;

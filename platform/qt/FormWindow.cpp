@@ -6,6 +6,7 @@
 #include "FormSurface.h"
 #include "TitleBar.h"
 #include "WindowOwner.h"
+#include "X11.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -103,6 +104,15 @@ void FormWindow::BringToFront()
 
 void FormWindow::ToggleMaximized()
 {
+    // Where a window manager runs, it keeps the one maximized state, which it and the
+    // program both change and both show.
+    if (WindowManagerRuns()) {
+        if (Maximized())
+            showNormal();
+        else
+            showMaximized();
+        return;
+    }
     if (maximized) {
         maximized = false;
         setGeometry(normalGeometry);
@@ -139,7 +149,7 @@ void FormWindow::BuildSystemMenu()
         systemMenu->addAction(PlatformTexts::MenuRestore(), this, [this] {
             if (isMinimized())
                 showNormal();
-            else if (maximized)
+            else if (Maximized())
                 ToggleMaximized();
         });
         systemMenu->addAction(PlatformTexts::MenuMove(), this,
@@ -148,7 +158,7 @@ void FormWindow::BuildSystemMenu()
                               [this] { BeginKeyboardTracking(Drag::Size); });
         systemMenu->addAction(PlatformTexts::MenuMinimize(), this, [this] { Minimize(); });
         systemMenu->addAction(PlatformTexts::MenuMaximize(), this, [this] {
-            if (!maximized)
+            if (!Maximized())
                 ToggleMaximized();
         });
         systemMenu->addSeparator();
@@ -158,15 +168,15 @@ void FormWindow::BuildSystemMenu()
         close->setShortcutContext(Qt::WidgetShortcut);
     }
     const QList<QAction *> actions = systemMenu->actions();
-    actions[0]->setEnabled(maximized || isMinimized());
-    actions[1]->setEnabled(!maximized);
-    actions[2]->setEnabled(!maximized);
-    actions[4]->setEnabled(!maximized);
+    actions[0]->setEnabled(Maximized() || isMinimized());
+    actions[1]->setEnabled(!Maximized());
+    actions[2]->setEnabled(!Maximized());
+    actions[4]->setEnabled(!Maximized());
 }
 
 void FormWindow::BeginMove(const QPoint &pressedAt, const QPoint &pointer)
 {
-    if (maximized)
+    if (Maximized())
         return;
     // Moved here, not by the window manager, even where one runs: its move would follow the
     // pointer only from where it is once the drag is told from a click, and fall behind the
@@ -275,7 +285,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 
 Qt::Edges FormWindow::EdgesAt(const QPoint &pos) const
 {
-    if (maximized)
+    if (Maximized())
         return {};
     Qt::Edges edges;
     const QRect r = rect();
@@ -355,7 +365,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
         titleBar->update();
     QWidget::changeEvent(event);
 }

@@ -32,7 +32,9 @@ public:
     void SetFirstControl(QWidget *control) { firstControl = control; }
     void BringToFront();
 
-    bool Maximized() const { return maximized; }
+    // Maximized by the program itself, where no window manager runs, or by the window
+    // manager, whichever asked for it: the user, its menu, a shortcut, a drag to an edge.
+    bool Maximized() const { return maximized || isMaximized(); }
     void ToggleMaximized();
     void Minimize();
     void RequestClose();

@@ -20,6 +20,7 @@ private slots:
     void windowRegionCutsTheWindow();
     void shutdownDestroysLastCreatedFirst();
     void maximizeAndRestore();
+    void maximizedFromOutsideIsMaximized();
     void scrollBarsWhenTheClientAreaIsTooSmall();
 };
 
@@ -158,6 +159,20 @@ void tst_Form::maximizeAndRestore()
     QTest::mouseDClick(titleBar, Qt::LeftButton, {}, QPoint(150, 5));
     QVERIFY(!form->Handle()->Maximized());
     QCOMPARE(form->Handle()->geometry(), designed);
+}
+
+// A window manager's own maximize (its menu, a shortcut) is the window's state too: the
+// title bar and the system menu show it, and a double click restores through it.
+void tst_Form::maximizedFromOutsideIsMaximized()
+{
+    TestApplication test;
+    TTestForm *form = nullptr;
+    test.application.CreateForm(form);
+    form->Show();
+    form->Handle()->setWindowState(Qt::WindowMaximized);
+    QVERIFY(form->Handle()->Maximized());
+    form->Handle()->setWindowState(Qt::WindowNoState);
+    QVERIFY(!form->Handle()->Maximized());
 }
 
 // The label reaches farthest right and the lower edit box lowest; a smaller

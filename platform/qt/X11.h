@@ -1,0 +1,11 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+// The X11 connection that Qt opened; null on another platform, Qt's offscreen one included.
+xcb_connection_t *X11Connection();
+// The atom of a name, interned; XCB_ATOM_NONE on failure.
+xcb_atom_t X11Atom(xcb_connection_t *connection, const char *name);
+// Whether a window manager that follows the desktop standards manages the screen: the root
+// names its check window, and that window names itself.
+bool WindowManagerRuns();
