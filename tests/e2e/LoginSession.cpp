@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-LoginSession::LoginSession(bool windowManager, RunningProgram::Options options)
+LoginSession::LoginSession(WindowManager windowManager, RunningProgram::Options options)
     : LoginSession(XServer::Options{.windowManager = windowManager}, std::move(options))
 {}
 
@@ -38,7 +38,13 @@ bool LoginSession::Start()
 
 void AddWindowManagerRows()
 {
-    QTest::addColumn<bool>("windowManager");
-    QTest::newRow("bare X server") << false;
-    QTest::newRow("openbox") << true;
+    QTest::addColumn<WindowManager>("windowManager");
+    QTest::newRow("bare X server") << WindowManager::None;
+    QTest::newRow("openbox") << WindowManager::Openbox;
+}
+
+void AddDesktopManagerRows()
+{
+    AddWindowManagerRows();
+    QTest::newRow("xfwm4") << WindowManager::Xfwm4;
 }

@@ -10,7 +10,7 @@
 class LoginSession
 {
 public:
-    explicit LoginSession(bool windowManager, RunningProgram::Options options = {});
+    explicit LoginSession(WindowManager windowManager, RunningProgram::Options options = {});
     LoginSession(XServer::Options serverOptions, RunningProgram::Options options);
 
     // Starts the server and the program and waits until the login window's client area is
@@ -28,5 +28,9 @@ private:
     QString error;
 };
 
-// A _data() table of one column, "windowManager": a row on a bare X server, one under openbox.
+// A _data() table of one column, "windowManager" (a WindowManager): a row on a bare X server,
+// one under openbox.
 void AddWindowManagerRows();
+// The same with a row under xfwm4 too, for the tests of how the windows behave under the
+// window managers of users' desktops.
+void AddDesktopManagerRows();

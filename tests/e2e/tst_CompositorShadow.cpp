@@ -20,7 +20,7 @@ private slots:
 
 void tst_CompositorShadow::shapedWindowCastsNoShadow()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(XServer::Options{.windowManager = windowManager, .compositor = true}, {});
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     Screen &screen = session.screen;

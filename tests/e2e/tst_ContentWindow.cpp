@@ -102,7 +102,7 @@ void tst_ContentWindow::frozenSecond()
     QFETCH(QString, moment);
     QFETCH(bool, even);
     QFETCH(Seen, seen);
-    LoginSession session(false, FakedClock::Frozen(moment, FakedClock::German()));
+    LoginSession session(WindowManager::None, FakedClock::Frozen(moment, FakedClock::German()));
     LogIn(session);
     if (QTest::currentTestFailed())
         return;
@@ -138,7 +138,8 @@ void tst_ContentWindow::frozenSecond()
 void tst_ContentWindow::runningClockRecolours()
 {
     LoginSession session(
-        false, FakedClock::Running(QStringLiteral("2026-12-18 21:45:30"), FakedClock::German()));
+        WindowManager::None,
+        FakedClock::Running(QStringLiteral("2026-12-18 21:45:30"), FakedClock::German()));
     LogIn(session);
     if (QTest::currentTestFailed())
         return;
@@ -160,7 +161,7 @@ void tst_ContentWindow::runningClockRecolours()
 // The login window is hidden by then, so closing the content window leaves none on the screen.
 void tst_ContentWindow::closeButtonEndsProgram()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     LogIn(session);
     if (QTest::currentTestFailed())

@@ -85,7 +85,7 @@ void tst_LoginClock::frozenSecondColours()
 {
     QFETCH(QString, moment);
     QFETCH(QColor, colour);
-    LoginSession session(false, FakedClock::Frozen(moment, FakedClock::German()));
+    LoginSession session(WindowManager::None, FakedClock::Frozen(moment, FakedClock::German()));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     Screen &screen = session.screen;
@@ -107,7 +107,8 @@ void tst_LoginClock::frozenSecondColours()
 void tst_LoginClock::runningClockRecolours()
 {
     LoginSession session(
-        false, FakedClock::Running(QStringLiteral("2026-12-18 21:45:30"), FakedClock::German()));
+        WindowManager::None,
+        FakedClock::Running(QStringLiteral("2026-12-18 21:45:30"), FakedClock::German()));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     Screen &screen = session.screen;
@@ -127,7 +128,7 @@ void tst_LoginClock::runningClockRecolours()
 // is seen, so the count may start above 1; it never falls.
 void tst_LoginClock::failingTicksOpenBoundedReports()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager, FakedClock::Frozen(QStringLiteral("2026-12-18 09:05:07"),
                                                            FakedClock::American()));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
@@ -169,7 +170,7 @@ void tst_LoginClock::timeBoxReadsLeftToRight()
     QImage seen[2];
     const QString locales[2] = {FakedClock::German(), QStringLiteral("ar_SA.UTF-8")};
     for (int i = 0; i < 2; ++i) {
-        LoginSession session(false, FakedClock::Frozen(moment, locales[i]));
+        LoginSession session(WindowManager::None, FakedClock::Frozen(moment, locales[i]));
         QVERIFY2(session.Start(), qPrintable(session.Error()));
         QVERIFY2(session.screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
                                           QStringLiteral("the first tick"), FirstTicks),

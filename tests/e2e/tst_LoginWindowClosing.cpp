@@ -48,10 +48,13 @@ bool tst_LoginWindowClosing::Close(LoginSession &session, Way way)
 
 void tst_LoginWindowClosing::endsProgram_data()
 {
-    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<WindowManager>("windowManager");
     QTest::addColumn<Way>("way");
-    for (const bool windowManager : {false, true}) {
-        const char *server = windowManager ? "openbox" : "bare X server";
+    const std::pair<WindowManager, const char *> servers[] = {
+        {WindowManager::None, "bare X server"},
+        {WindowManager::Openbox, "openbox"},
+        {WindowManager::Xfwm4, "xfwm4"}};
+    for (const auto &[windowManager, server] : servers) {
         QTest::addRow("EXIT clicked, %s", server) << windowManager << Way::ExitButton;
         QTest::addRow("Alt+F4, %s", server) << windowManager << Way::AltF4;
         QTest::addRow("SIGTERM, %s", server) << windowManager << Way::Terminate;
@@ -60,7 +63,7 @@ void tst_LoginWindowClosing::endsProgram_data()
 
 void tst_LoginWindowClosing::endsProgram()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     QFETCH(Way, way);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));

@@ -33,7 +33,7 @@ private slots:
 
 void tst_LoginWindowIdle::leftAloneKeepsRunning()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 

@@ -17,7 +17,7 @@ class tst_LoginWindowMove : public QObject
     Q_OBJECT
 
 private slots:
-    void dragMovesByThePointersTravel_data() { AddWindowManagerRows(); }
+    void dragMovesByThePointersTravel_data() { AddDesktopManagerRows(); }
     void dragMovesByThePointersTravel();
 };
 
@@ -25,7 +25,7 @@ private slots:
 // on the title bar then still maximizes it.
 void tst_LoginWindowMove::dragMovesByThePointersTravel()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     Input &input = session.input;

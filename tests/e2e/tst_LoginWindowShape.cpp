@@ -37,18 +37,19 @@ private slots:
 
 void tst_LoginWindowShape::opensInPlaceCutToEllipse_data()
 {
-    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<WindowManager>("windowManager");
     QTest::addColumn<bool>("waylandSession");
-    QTest::newRow("bare X server") << false << false;
-    QTest::newRow("openbox") << true << false;
+    QTest::newRow("bare X server") << WindowManager::None << false;
+    QTest::newRow("openbox") << WindowManager::Openbox << false;
+    QTest::newRow("xfwm4") << WindowManager::Xfwm4 << false;
     // A Wayland display that the program could reach, in a Wayland session, with no Qt
     // platform chosen: the window still needs X11, which is there as well.
-    QTest::newRow("Wayland session") << false << true;
+    QTest::newRow("Wayland session") << WindowManager::None << true;
 }
 
 void tst_LoginWindowShape::opensInPlaceCutToEllipse()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     QFETCH(bool, waylandSession);
     QTemporaryDir folder;
     SilentSocket wayland;
@@ -94,7 +95,7 @@ void tst_LoginWindowShape::opensInPlaceCutToEllipse()
 // The close button lies in the cut-off top-right corner: a click there goes past the window.
 void tst_LoginWindowShape::cutCornerTakesNoClick()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
@@ -112,7 +113,7 @@ void tst_LoginWindowShape::cutCornerTakesNoClick()
 // message boxes share, not Qt's own lighter grey.
 void tst_LoginWindowShape::buttonsInTheSystemFace()
 {
-    LoginSession session(false);
+    LoginSession session(WindowManager::None);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     Screen &screen = session.screen;
     QVERIFY2(screen.Grab(), qPrintable(screen.Error()));

@@ -64,7 +64,7 @@ class tst_PasswordCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void wrongThenRight_data() { AddWindowManagerRows(); }
+    void wrongThenRight_data() { AddDesktopManagerRows(); }
     void wrongThenRight();
     void ownPasswordReplacesDemonstration_data() { AddWindowManagerRows(); }
     void ownPasswordReplacesDemonstration();
@@ -129,7 +129,7 @@ void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry 
 // The message leaves the login window as it was, and the password box can be used again.
 void tst_PasswordCheck::wrongThenRight()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     PasswordEntry entry(session);
@@ -142,7 +142,7 @@ void tst_PasswordCheck::wrongThenRight()
 
 void tst_PasswordCheck::ownPasswordReplacesDemonstration()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QString error;
     QVERIFY2(WriteOwnDigest(session.program, QLatin1String(OwnPassword), error), qPrintable(error));
@@ -157,7 +157,7 @@ void tst_PasswordCheck::ownPasswordReplacesDemonstration()
 
 void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     PasswordEntry entry(session);
@@ -177,7 +177,7 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
 // message the focus is back on "ENTER", so that Shift+Tab returns to the box.
 void tst_PasswordCheck::keyboardOnly()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     PasswordEntry entry(session);
@@ -201,7 +201,7 @@ void tst_PasswordCheck::keyboardOnly()
 // The demonstration password must not stand in for a digest that the file may have held.
 void tst_PasswordCheck::damagedSettingsFileOpensNothing()
 {
-    QFETCH(bool, windowManager);
+    QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     const QString file =
         session.program.SettingsFolder() + QStringLiteral("/Project1/Project1.conf");

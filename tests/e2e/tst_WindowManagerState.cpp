@@ -24,12 +24,21 @@ class tst_WindowManagerState : public QObject
     Q_OBJECT
 
 private slots:
+    void managersMaximizeIsTheWindows_data();
     void managersMaximizeIsTheWindows();
 };
 
+void tst_WindowManagerState::managersMaximizeIsTheWindows_data()
+{
+    QTest::addColumn<WindowManager>("windowManager");
+    QTest::newRow("openbox") << WindowManager::Openbox;
+    QTest::newRow("xfwm4") << WindowManager::Xfwm4;
+}
+
 void tst_WindowManagerState::managersMaximizeIsTheWindows()
 {
-    LoginSession session(true);
+    QFETCH(WindowManager, windowManager);
+    LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     Input &input = session.input;
     const QString &window = session.program.WindowId();

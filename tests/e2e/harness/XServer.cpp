@@ -47,7 +47,7 @@ XServer::~XServer()
 bool XServer::Start()
 {
     return StartServer() && (options.dotsPerInch == 0 || SetResolution()) &&
-           (!options.windowManager || StartWindowManager()) && PaintRoot() &&
+           (!HasWindowManager() || StartWindowManager()) && PaintRoot() &&
            (!options.compositor || StartCompositor());
 }
 
@@ -101,19 +101,26 @@ bool XServer::StartWindowManager()
     windowManager.setProcessEnvironment(environment);
     windowManager.setStandardOutputFile(QProcess::nullDevice());
     windowManager.setStandardErrorFile(QProcess::nullDevice());
-    windowManager.start(QStringLiteral("openbox"), {});
+    // xfwm4 wants a session bus for its settings; a private one goes with it.
+    const bool xfwm4 = options.windowManager == WindowManager::Xfwm4;
+    const QString name = xfwm4 ? QStringLiteral("xfwm4") : QStringLiteral("openbox");
+    if (xfwm4)
+        windowManager.start(QStringLiteral("dbus-run-session"),
+                            {QStringLiteral("--"), name, QStringLiteral("--compositor=off")});
+    else
+        windowManager.start(name, {});
     if (!windowManager.waitForStarted(int(Timeouts::Start.count())))
-        return Fail(QStringLiteral("openbox did not start: %1").arg(windowManager.errorString()));
+        return Fail(QStringLiteral("%1 did not start: %2").arg(name, windowManager.errorString()));
     if (!PollUntil([this] { return WindowManagerReady(); }, Timeouts::Start, Timeouts::Poll))
-        return Fail(QStringLiteral("openbox did not take the screen of %1 within %2 ms")
-                        .arg(display)
+        return Fail(QStringLiteral("%1 did not take the screen of %2 within %3 ms")
+                        .arg(name, display)
                         .arg(Timeouts::Start.count()));
     return true;
 }
 
-// openbox names its check window on the root early in its start, and a window mapped in the
-// time that follows may never be managed. So it is asked for one desktop, again at each look,
-// until it has set that number: then it is handling requests.
+// A window manager names its check window on the root early in its start, and a window
+// mapped in the time that follows may never be managed. So it is asked for one desktop, again
+// at each look, until it has set that number: then it is handling requests.
 bool XServer::WindowManagerReady() const
 {
     RunCommand(ClientEnvironment(), QStringLiteral("xdotool"),

@@ -11,6 +11,14 @@
 // windows, and with a root window of a colour that the program never shows, so that a
 // screenshot tells the program's pixels from the background. Everything it started is
 // stopped when it goes.
+// The window managers that the tests run under: openbox, and xfwm4 as a desktop's own.
+enum class WindowManager
+{
+    None,
+    Openbox,
+    Xfwm4
+};
+
 class XServer
 {
 public:
@@ -18,7 +26,7 @@ public:
     {
         QSize screen{1280, 1024};
         int depth = 24;
-        bool windowManager = false;
+        WindowManager windowManager = WindowManager::None;
         // The resolution that the server's Xft.dpi resource gives its clients; none when 0.
         int dotsPerInch = 0;
         // picom compositing the screen, with its drop shadows.
@@ -40,7 +48,7 @@ public:
     const QString &Error() const { return error; }
 
     const QString &Display() const { return display; }
-    bool HasWindowManager() const { return options.windowManager; }
+    bool HasWindowManager() const { return options.windowManager != WindowManager::None; }
     // The test's own environment with DISPLAY naming this server, for its clients.
     QProcessEnvironment ClientEnvironment() const;
 
