@@ -14,7 +14,7 @@ class tst_CompositorShadow : public QObject
     Q_OBJECT
 
 private slots:
-    void shapedWindowCastsNoShadow_data() { AddWindowManagerRows(); }
+    void shapedWindowCastsNoShadow_data() { AddDesktopManagerRows(); }
     void shapedWindowCastsNoShadow();
 };
 
