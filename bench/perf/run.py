@@ -37,7 +37,8 @@ def Tasks(pid):
 
 
 def CpuSample(pid):
-    """CPU seconds of every thread: schedstat's nanoseconds, and utime+stime for comparison."""
+    """CPU seconds of every thread: schedstat's nanoseconds, and utime+stime, whose steps of
+    a clock tick are too coarse for a few seconds' idling; the table shows the first."""
     run = 0
     for task in Tasks(pid):
         try:
@@ -311,14 +312,17 @@ def CallgrindRound(session, program, seconds, scratch, annotate):
     if annotate and chosen:
         path = os.path.join(scratch, chosen)
         shutil.copy(path, os.path.join(os.getcwd(), 'callgrind.Project1.login.out'))
-        lines = lambda inclusive: [l[:170] for l in Run(
+        lines = lambda inclusive: [l for l in Run(
             ['callgrind_annotate', f'--inclusive={inclusive}', '--threshold=100', path],
             session.env, timeout=120).splitlines() if re.match(r'\s*[\d,]+ \(', l)]
         inclusive = lines('yes')
-        own = [l for l in inclusive if '/usr/lib' not in l and 'PROGRAM TOTALS' not in l]
+        # Qt's and the C library's functions end in their library's path.
+        own = [l[:170] for l in inclusive if not l.endswith('.so.6]') and '/usr/lib/' not in
+               l.rsplit('[', 1)[-1] and 'PROGRAM TOTALS' not in l]
+        inclusive = [l[:170] for l in inclusive]
         program.annotation = '\n'.join(
             ['inclusive, top 15:'] + inclusive[:16] + ['', 'inclusive, the program\'s own code:'] +
-            own[:15] + ['', 'self, top 15:'] + lines('no')[1:16])
+            own[:15] + ['', 'self, top 15:'] + [l[:170] for l in lines('no')[1:16]])
 
 
 def Format(value, unit):
@@ -416,8 +420,6 @@ def main():
             ('ENTER → wrong-password box first frame', 'wrong_ms', 'ms', runs)]
     for place in ('login', 'content', 'minimized'):
         rows += [(f'{place}: CPU per 60 s', f'{place}_cpu_ms', 'ms', idle_runs),
-                 (f'{place}: CPU per 60 s (utime+stime, 1/{CLOCK_TICK} s steps)',
-                  f'{place}_cpu_tick_ms', 'ms', idle_runs),
                  (f'{place}: wake-ups per 60 s', f'{place}_wakeups', '', idle_runs),
                  (f'{place}: X server CPU per 60 s, less its own', f'{place}_server_ms', 'ms',
                   idle_runs),
