@@ -67,18 +67,33 @@ qsizetype CopyQuoted(const QString &pattern, qsizetype start, QString &text)
 
 } // namespace
 
+// The clocks build these texts every second. A text grown by appends is reallocated, and
+// glibc grows a block inside the arena it came from; on the GUI thread many small blocks
+// are ones the X event reader thread allocated (its events, freed here and handed out
+// again), so each tick took fresh pages of that thread's arena until its first heap was
+// used up: resident memory rose a few KiB a minute for half an hour and more. So each text
+// is written into room reserved for all of it, piece by piece: a joined pair such as
+// separator + digits would be a string grown in its turn.
 QString TimeToText(QTime time, const TFormatSettings &settings)
 {
     const QString &marker = time.hour() < 12 ? settings.amMarker : settings.pmMarker;
     QString text;
-    if (settings.twelveHourClock && settings.markerBeforeTime)
-        text += marker + u' ';
+    // Six digits, two separators, a blank and the marker.
+    text.reserve(9 + marker.size());
+    if (settings.twelveHourClock && settings.markerBeforeTime) {
+        text += marker;
+        text += u' ';
+    }
     text +=
         Digits(ClockHour(time.hour(), settings.twelveHourClock), settings.hourLeadingZero ? 2 : 1);
-    text += settings.timeSeparator + Digits(time.minute(), 2);
-    text += settings.timeSeparator + Digits(time.second(), 2);
-    if (settings.twelveHourClock && !settings.markerBeforeTime)
-        text += u' ' + marker;
+    text += settings.timeSeparator;
+    text += Digits(time.minute(), 2);
+    text += settings.timeSeparator;
+    text += Digits(time.second(), 2);
+    if (settings.twelveHourClock && !settings.markerBeforeTime) {
+        text += u' ';
+        text += marker;
+    }
     return text;
 }
 
@@ -86,6 +101,8 @@ QString DateToText(QDate date, const TFormatSettings &settings)
 {
     const QString &pattern = settings.shortDatePattern;
     QString text;
+    // Enough for the short patterns with names; a longer text grows once more.
+    text.reserve(pattern.size() + 32);
     qsizetype i = 0;
     while (i < pattern.size()) {
         const QChar c = pattern[i];

@@ -1,6 +1,28 @@
 #include "regional/DateTimeText.h"
 
 #include <QTest>
+#include <atomic>
+#include <cstddef>
+
+// AddressSanitizer brings a realloc of its own, whose blocks the C library's can't take.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define COUNTS_REALLOCATIONS 1
+extern "C" void *__libc_realloc(void *block, std::size_t size);
+
+namespace {
+std::atomic<bool> countingReallocations{false};
+std::atomic<int> reallocations{0};
+} // namespace
+
+// Stands in for the C library's realloc in the whole test program, Qt's strings included,
+// so that a test can count the blocks grown while it looks.
+extern "C" void *realloc(void *block, std::size_t size)
+{
+    if (countingReallocations.load(std::memory_order_relaxed))
+        reallocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+#endif
 
 class tst_DateTimeText : public QObject
 {
@@ -11,6 +33,8 @@ private slots:
     void dateToText();
     void millisecondsAreCutOff();
     void eachTextReadsTheClockOnce();
+    void clockTextsGrowNoBlock_data();
+    void clockTextsGrowNoBlock();
 };
 
 namespace {
@@ -42,6 +66,16 @@ TFormatSettings TwentyFourHourClock()
     TFormatSettings settings;
     settings.twelveHourClock = false;
     settings.hourLeadingZero = true;
+    return settings;
+}
+
+TFormatSettings Clock(const QString &datePattern, QChar dateSeparator, bool markerBeforeTime,
+                      const QString &am, const QString &pm)
+{
+    TFormatSettings settings = DatePattern(datePattern, dateSeparator);
+    settings.markerBeforeTime = markerBeforeTime;
+    settings.amMarker = am;
+    settings.pmMarker = pm;
     return settings;
 }
 
@@ -93,6 +127,54 @@ void tst_DateTimeText::eachTextReadsTheClockOnce()
     const SteppingClock dateClock({beforeMidnight, afterMidnight});
     QCOMPARE(DateText(dateClock, TFormatSettings{}), "3/7/09");
     QCOMPARE(dateClock.Readings(), 1);
+}
+
+// The clocks build both texts every second. Grown by appends, a text's block is reallocated,
+// and in the program that grew the X event reader thread's malloc arena tick by tick
+// (DateTimeText.cpp says how): each text must be written into room made for it at once.
+void tst_DateTimeText::clockTextsGrowNoBlock_data()
+{
+    QTest::addColumn<TFormatSettings>("settings");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("timeText");
+    QTest::addColumn<QString>("dateText");
+
+    TFormatSettings german = TwentyFourHourClock();
+    german.shortDatePattern = QStringLiteral("dd.mm.yy");
+    german.dateSeparator = u'.';
+    QTest::newRow("24-hour clock") << german << QTime(1, 0, 5) << "01:00:05"
+                                   << "07.03.09";
+    QTest::newRow("marker after the time") << TFormatSettings{} << QTime(1, 0, 5) << "1:00:05 am"
+                                           << "3/7/09";
+    QTest::newRow("marker before the time")
+        << Clock("yyyy/m/d", u'/', true, "AM", "PM") << QTime(21, 5, 7) << "PM 9:05:07"
+        << "2009/3/7";
+    QTest::newRow("long markers, names in the date")
+        << Clock("dddd d mmmm yyyy", u'/', false, "vorm.", "nachm.") << QTime(12, 0, 0)
+        << "12:00:00 nachm."
+        << "Saturday 7 March 2009";
+}
+
+void tst_DateTimeText::clockTextsGrowNoBlock()
+{
+#ifndef COUNTS_REALLOCATIONS
+    QSKIP("counts reallocations through the GNU C library's realloc, not a sanitizer's");
+#else
+    QFETCH(TFormatSettings, settings);
+    QFETCH(QTime, time);
+    QFETCH(QString, timeText);
+    QFETCH(QString, dateText);
+
+    reallocations = 0;
+    countingReallocations = true;
+    const QString timeShown = TimeToText(time, settings);
+    const QString dateShown = DateToText(QDate(2009, 3, 7), settings);
+    countingReallocations = false;
+
+    QCOMPARE(timeShown, timeText);
+    QCOMPARE(dateShown, dateText);
+    QCOMPARE(reallocations.load(), 0);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_DateTimeText)
