@@ -7,6 +7,7 @@
 // AddressSanitizer brings a realloc of its own, whose blocks the C library's can't take.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #define COUNTS_REALLOCATIONS 1
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's own name.
 extern "C" void *__libc_realloc(void *block, std::size_t size);
 
 namespace {
