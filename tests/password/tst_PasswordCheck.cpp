@@ -406,13 +406,13 @@ private slots:
         QVERIFY(!check.DemonstrationDigestInForce());
     }
 
-    // The current folder is the temporary one: "." or an empty entry taken as a folder would
-    // find the file "here", and a relative "first" the first folder's.
+    // The current folder is the temporary one, and its own Project1/Project1.conf holds the
+    // "here" password: "." or an empty entry taken as a folder would find it, and a relative
+    // "first" the first folder's file.
     void configDirs_data()
     {
         QTest::addColumn<QByteArray>("configDirs");
         QTest::addColumn<QByteArray>("user"); // a null text: no file
-        QTest::addColumn<QByteArray>("here");
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<QString>("password");    // null: none matches
@@ -421,44 +421,41 @@ private slots:
 
         const QByteArray none;
         const QByteArray user = Setting(CheapDigest(UserPassword.toUtf8()));
-        const QByteArray here = Setting(CheapDigest(HerePassword.toUtf8()));
         const QByteArray first = Setting(CheapDigest(FirstPassword.toUtf8()));
         const QByteArray second = Setting(CheapDigest(SecondPassword.toUtf8()));
         const QByteArray both = "@/first:@/second";
         const QString firstFile = QStringLiteral("first/Project1/Project1.conf");
         QTest::newRow("the first folder's file before the second's")
-            << both << none << here << first << second << FirstPassword << QString() << QString();
+            << both << none << first << second << FirstPassword << QString() << QString();
         QTest::newRow("a folder without the file gives way")
-            << both << none << here << none << second << SecondPassword << QString() << QString();
+            << both << none << none << second << SecondPassword << QString() << QString();
         QTest::newRow("a file without the key gives way")
-            << both << none << here << OtherSettingsOnly << second << SecondPassword << QString()
+            << both << none << OtherSettingsOnly << second << SecondPassword << QString()
             << QString();
         QTest::newRow("the user's file before them all")
-            << both << user << here << first << second << UserPassword << QString() << QString();
+            << both << user << first << second << UserPassword << QString() << QString();
         QTest::newRow("empty entries skipped")
-            << QByteArray("::@/second:") << none << here << first << second << SecondPassword
-            << QString() << QString();
+            << QByteArray("::@/second:") << none << first << second << SecondPassword << QString()
+            << QString();
         QTest::newRow("relative entries skipped")
-            << QByteArray("first:.:@/second") << none << here << first << second << SecondPassword
+            << QByteArray("first:.:@/second") << none << first << second << SecondPassword
             << QString() << QString();
         QTest::newRow("the demonstration password when no folder has the file")
-            << both << none << here << none << none << DemonstrationPassword << QString()
-            << QString();
+            << both << none << none << none << DemonstrationPassword << QString() << QString();
         QTest::newRow("a damaged file in the first folder, though the second has a digest")
-            << both << none << here << QByteArray("; caf\xe9\n") + first << second << QString()
-            << firstFile << QStringLiteral("est illisible : la ligne 1 n'est pas du texte");
+            << both << none << QByteArray("; caf\xe9\n") + first << second << QString() << firstFile
+            << QStringLiteral("est illisible : la ligne 1 n'est pas du texte");
         QTest::newRow("a symbolic link to nothing in the first folder")
-            << both << none << here << LinkToNothing << second << QString() << firstFile
+            << both << none << LinkToNothing << second << QString() << firstFile
             << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
         QTest::newRow("an unusable digest in the first folder")
-            << both << none << here << Setting("0123456789") << second << QString() << firstFile
+            << both << none << Setting("0123456789") << second << QString() << firstFile
             << QStringLiteral("n'est pas une empreinte Argon2id valide");
     }
     void configDirs()
     {
         QFETCH(QByteArray, configDirs);
         QFETCH(QByteArray, user);
-        QFETCH(QByteArray, here);
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, second);
         QFETCH(QString, password);
@@ -466,7 +463,8 @@ private slots:
         QFETCH(QString, fault);
         UseConfigDirs(configDirs);
         QVERIFY(Place(dir->filePath(QStringLiteral("home/Project1/Project1.conf")), user));
-        QVERIFY(Place(dir->filePath(QStringLiteral("Project1/Project1.conf")), here));
+        QVERIFY(Place(dir->filePath(QStringLiteral("Project1/Project1.conf")),
+                      Setting(CheapDigest(HerePassword.toUtf8()))));
         QVERIFY(Place(dir->filePath(QStringLiteral("first/Project1/Project1.conf")), first));
         QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")), second));
 
