@@ -92,7 +92,22 @@ void EditWidget::Paste(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     if (const QClipboard *clipboard = QGuiApplication::clipboard())
-        insert(FirstLine(clipboard->text(mode)));
+        InsertLine(clipboard->text(mode));
+}
+
+// Qt's insert keeps an undo step for every character, 20 MB for a pasted megabyte; a masked
+// box's undo only clears it, so there the text is replaced whole, which keeps no steps.
+void EditWidget::InsertLine(const QString &text)
+{
+    const QString line = FirstLine(text);
+    if (!Masked()) {
+        insert(line);
+        return;
+    }
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int replaced = hasSelectedText() ? selectionLength() : 0;
+    setText(this->text().replace(from, replaced, line));
+    setCursorPosition(from + int(line.size()));
 }
 
 // Built here rather than taken from Qt, whose menu speaks English; each command is enabled
@@ -111,8 +126,9 @@ QMenu *EditWidget::ContextMenu()
     const bool selection = hasSelectedText();
     const bool shown = echoMode() == Normal;
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    add(PlatformTexts::MenuUndo(), QKeySequence::Undo, editable && isUndoAvailable(),
-        [this] { undo(); });
+    // Undo in a masked box clears it, whatever came before.
+    const bool undoable = isUndoAvailable() || (Masked() && !text().isEmpty());
+    add(PlatformTexts::MenuUndo(), QKeySequence::Undo, editable && undoable, [this] { undo(); });
     add(PlatformTexts::MenuRedo(), QKeySequence::Redo, editable && isRedoAvailable(),
         [this] { redo(); });
     menu->addSeparator();
@@ -299,7 +315,7 @@ void EditWidget::dropEvent(QDropEvent *event)
         return;
     }
     setCursorPosition(PositionAt(event->position().toPoint()));
-    insert(FirstLine(event->mimeData()->text()));
+    InsertLine(event->mimeData()->text());
     event->acceptProposedAction();
 }
 

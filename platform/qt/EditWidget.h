@@ -50,6 +50,8 @@ private:
     QElapsedTimer sinceDoubleClick;
 
     bool Masked() const { return !mask.isNull(); }
+    // Inserts up to the first line break, in place of the selection.
+    void InsertLine(const QString &text);
     int PositionAt(const QPoint &point);
     bool MaskedKey(QKeyEvent *event);
     void MoveMaskedCursor(int position, bool mark);

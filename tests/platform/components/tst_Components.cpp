@@ -59,6 +59,7 @@ private slots:
     void editReadsLeftToRight();
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
+    void maskedPasteReplacesTheSelection();
     void editMenuInThePlatformsWords();
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
@@ -200,6 +201,27 @@ void tst_Components::pasteTakesTheFirstLine()
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(form.Edit1->Text(), expected);
+}
+
+// In a masked box undo clears the text, a paste included.
+void tst_Components::maskedPasteReplacesTheSelection()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    form.Show();
+    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    form.Edit1->SetText(QStringLiteral("abcd"));
+    box->setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("aXYd"));
+    QCOMPARE(box->cursorPosition(), 3);
+
+    std::unique_ptr<QMenu> menu(box->ContextMenu());
+    QVERIFY(menu->actions().first()->isEnabled());
+    menu->actions().first()->trigger();
+    QCOMPARE(form.Edit1->Text(), QString());
 }
 
 void tst_Components::editMenuInThePlatformsWords()
