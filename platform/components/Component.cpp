@@ -15,8 +15,10 @@ QString TObject::ClassName() const
 
 TComponent::TComponent(TComponent *AOwner) : owner(AOwner)
 {
-    if (owner)
+    if (owner) {
         owner->components.push_back(this);
+        owner->Notification(this, TOperation::opInsert);
+    }
 }
 
 TComponent::~TComponent()
@@ -27,8 +29,17 @@ TComponent::~TComponent()
         last->owner = nullptr;
         delete last;
     }
-    if (owner)
+    if (owner) {
         std::erase(owner->components, this);
+        owner->Notification(this, TOperation::opRemove);
+    }
+}
+
+void TComponent::Notification(TComponent *component, TOperation operation)
+{
+    for (TComponent *owned : components)
+        if (owned != component)
+            owned->Notification(component, operation);
 }
 
 bool TComponent::ReadProperty(const QString &, const DescriptionValue &, const ReadContext &)

@@ -17,6 +17,12 @@ public:
 
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 
+enum class TOperation
+{
+    opInsert,
+    opRemove
+};
+
 // A named part of a window. It owns the components created with it as owner and
 // destroys them, last created first, when it is destroyed.
 class TComponent : public TObject
@@ -38,6 +44,11 @@ public:
                               const ReadContext &context);
     // Called once the whole window description has been read.
     virtual void Loaded() {}
+
+protected:
+    // A component came to or left this one's owner, which tells each component it owns:
+    // those that refer to another forget it before it is gone.
+    virtual void Notification(TComponent *component, TOperation operation);
 
 private:
     QString name;
