@@ -51,6 +51,14 @@ void TControl::SetColor(TColor value)
     Changed(false);
 }
 
+void TControl::SetHint(const QString &value)
+{
+    if (hint == value)
+        return;
+    hint = value;
+    Changed(false);
+}
+
 bool TControl::ReadProperty(const QString &property, const DescriptionValue &value,
                             const ReadContext &context)
 {
@@ -60,6 +68,8 @@ bool TControl::ReadProperty(const QString &property, const DescriptionValue &val
         SetVisible(value.AsBoolean());
     else if (property == QLatin1String("Color"))
         SetColor(ReadColor(value));
+    else if (property == QLatin1String("Hint"))
+        SetHint(value.AsText());
     else if (property.startsWith(QLatin1String("Font.")))
         return ReadFont(font, property.mid(5), value);
     else

@@ -31,6 +31,9 @@ public:
     // The fill colour; follows the window's colour until one is set.
     TColor Color() const;
     void SetColor(TColor value);
+    // A short description of the control; a picture box is named by it for screen readers.
+    const QString &Hint() const { return hint; }
+    void SetHint(const QString &value);
 
     bool ReadProperty(const QString &property, const DescriptionValue &value,
                       const ReadContext &context) override;
@@ -51,6 +54,7 @@ private:
     TFont font;
     TColor color = clBtnFace;
     bool parentColor = true;
+    QString hint;
 };
 
 // Rounds m * value / d to the nearest integer, halves away from zero.

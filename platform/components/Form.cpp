@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "GraphicControl.h"
+#include "PaintedControlItems.h"
 #include "WinControl.h"
 #include "application/Application.h"
 #include "qt/ColorMapping.h"
@@ -216,6 +217,16 @@ QString TForm::TaskbarCaption() const
 const QIcon &TForm::WindowIcon() const
 {
     return Application->Icon();
+}
+
+std::vector<AccessibleItem> TForm::AccessibleItems() const
+{
+    return PaintedControlItems(Components());
+}
+
+void TForm::AccessibleItemsChanged() const
+{
+    window->AccessibleItemsChanged();
 }
 
 void TForm::PaintClientArea(QPainter &painter, const QRegion &area) const

@@ -87,12 +87,14 @@ private:
     void InvalidateClientArea(const QRect &area) const;
     void ExtentChanged() const;
     void TabOrderChanged() const;
+    void AccessibleItemsChanged() const;
 
     // What the form's window needs of it.
     void PaintClientArea(QPainter &painter, const QRegion &area) const override;
     void CloseRequested() override;
     QString TaskbarCaption() const override;
     const QIcon &WindowIcon() const override;
+    std::vector<AccessibleItem> AccessibleItems() const override;
 
     void ScaleForScreen();
     void PlaceOnFirstShow();

@@ -31,3 +31,8 @@ void FormInternals::TabOrderChanged(const TForm &form)
 {
     form.TabOrderChanged();
 }
+
+void FormInternals::AccessibleItemsChanged(const TForm &form)
+{
+    form.AccessibleItemsChanged();
+}

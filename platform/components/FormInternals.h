@@ -23,4 +23,5 @@ public:
     static void InvalidateClientArea(const TForm &form, const QRect &area);
     static void ExtentChanged(const TForm &form);
     static void TabOrderChanged(const TForm &form);
+    static void AccessibleItemsChanged(const TForm &form);
 };

@@ -9,11 +9,13 @@ void TGraphicControl::BoundsChanged(const QRect &old)
         Invalidate(old);
         Invalidate(BoundsRect());
     }
+    AccessibleItemsChanged();
 }
 
 void TGraphicControl::VisibilityChanged()
 {
     Invalidate(BoundsRect());
+    AccessibleItemsChanged();
 }
 
 void TGraphicControl::Changed(bool)
@@ -21,6 +23,13 @@ void TGraphicControl::Changed(bool)
     // A hidden control shows nothing that could change.
     if (Visible())
         Invalidate(BoundsRect());
+    AccessibleItemsChanged();
+}
+
+void TGraphicControl::AccessibleItemsChanged() const
+{
+    if (Parent())
+        FormInternals::AccessibleItemsChanged(*Parent());
 }
 
 void TGraphicControl::Invalidate(const QRect &area) const

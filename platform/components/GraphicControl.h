@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "qt/AccessibleItem.h"
 
 class QPainter;
 
@@ -11,10 +12,16 @@ class TGraphicControl : public TControl
 public:
     using TControl::TControl;
     virtual void Paint(QPainter &painter) const = 0;
+    // What a screen reader is told of the control: shown here means visible, whatever
+    // covers it.
+    virtual AccessibleItem Describe() const = 0;
 
 protected:
     void BoundsChanged(const QRect &old) override;
     void VisibilityChanged() override;
     void Changed(bool metricsChanged) override;
     void Invalidate(const QRect &area) const;
+
+private:
+    void AccessibleItemsChanged() const;
 };

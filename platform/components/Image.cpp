@@ -21,6 +21,12 @@ bool TImage::ReadProperty(const QString &property, const DescriptionValue &value
     return true;
 }
 
+AccessibleItem TImage::Describe() const
+{
+    const QRect shown = BoundsRect() & QRect(BoundsRect().topLeft(), picture.Size());
+    return {AccessibleItem::Role::Picture, Hint(), shown, Visible()};
+}
+
 void TImage::Paint(QPainter &painter) const
 {
     if (picture.Empty())

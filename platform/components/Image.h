@@ -16,6 +16,8 @@ public:
     bool ReadProperty(const QString &property, const DescriptionValue &value,
                       const ReadContext &context) override;
     void Paint(QPainter &painter) const override;
+    // Named by its hint; its rectangle is where its picture shows.
+    AccessibleItem Describe() const override;
 
 private:
     TPicture picture;

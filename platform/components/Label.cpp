@@ -1,9 +1,13 @@
 #include "Label.h"
 
+#include "Exception.h"
+#include "WinControl.h"
 #include "qt/ColorMapping.h"
 #include "qt/FontMapping.h"
 #include "qt/TextLine.h"
 #include "reader/DescriptionValue.h"
+#include "reader/ReadContext.h"
+#include "texts/PlatformTexts.h"
 
 #include <QPainter>
 
@@ -18,6 +22,30 @@ void TLabel::SetCaption(const QString &value)
         return;
     caption = value;
     Changed(true);
+    NameFocusControl();
+}
+
+void TLabel::SetFocusControl(TWinControl *value)
+{
+    if (focusControl == value)
+        return;
+    if (focusControl)
+        focusControl->SetAccessibleName(QString());
+    focusControl = value;
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl() const
+{
+    if (focusControl)
+        focusControl->SetAccessibleName(caption);
+}
+
+void TLabel::Notification(TComponent *component, TOperation operation)
+{
+    TGraphicControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == focusControl)
+        focusControl = nullptr;
 }
 
 bool TLabel::ReadProperty(const QString &property, const DescriptionValue &value,
@@ -27,6 +55,13 @@ bool TLabel::ReadProperty(const QString &property, const DescriptionValue &value
         SetCaption(value.AsText());
     else if (property == QLatin1String("AutoSize"))
         autoSize = value.AsBoolean();
+    else if (property == QLatin1String("FocusControl"))
+        context.Reference(value.AsName(), [this](TComponent *component) {
+            auto *control = dynamic_cast<TWinControl *>(component);
+            if (!control)
+                throw Exception(PlatformTexts::InvalidPropertyValue());
+            SetFocusControl(control);
+        });
     else
         return TGraphicControl::ReadProperty(property, value, context);
     return true;
@@ -63,6 +98,11 @@ void TLabel::Paint(QPainter &painter) const
     painter.setPen(ToQColor(Font().Color()));
     Line().Draw(painter, BoundsRect().topLeft());
     painter.restore();
+}
+
+AccessibleItem TLabel::Describe() const
+{
+    return {AccessibleItem::Role::Text, caption, BoundsRect(), Visible()};
 }
 
 const TextLine &TLabel::Line() const

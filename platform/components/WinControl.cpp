@@ -37,6 +37,12 @@ bool TWinControl::Focused() const
     return widget && widget->hasFocus();
 }
 
+void TWinControl::SetAccessibleName(const QString &value)
+{
+    if (widget)
+        widget->setAccessibleName(value);
+}
+
 bool TWinControl::ReadProperty(const QString &property, const DescriptionValue &value,
                                const ReadContext &context)
 {

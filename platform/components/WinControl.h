@@ -16,6 +16,8 @@ public:
     void SetTabOrder(int value);
     QWidget *Widget() const { return widget; }
     bool Focused() const;
+    // What a screen reader calls the control: the caption of the label that describes it.
+    void SetAccessibleName(const QString &value);
 
     bool ReadProperty(const QString &property, const DescriptionValue &value,
                       const ReadContext &context) override;

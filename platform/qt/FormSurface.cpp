@@ -1,7 +1,9 @@
 #include "FormSurface.h"
 
+#include "FormSurfaceAccessible.h"
 #include "WindowOwner.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -28,4 +30,19 @@ void FormSurface::paintEvent(QPaintEvent *event)
     for (const QRect &changed : event->region())
         painter.fillRect(changed, color);
     owner.PaintClientArea(painter, event->region());
+}
+
+std::vector<AccessibleItem> FormSurface::AccessibleItems() const
+{
+    return owner.AccessibleItems();
+}
+
+void FormSurface::AccessibleItemsChanged()
+{
+    // Without a screen reader or the like, there is no one to tell, and no interface to make.
+    if (!QAccessible::isActive())
+        return;
+    if (auto *surface =
+            dynamic_cast<FormSurfaceAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        surface->ItemsChanged();
 }

@@ -3,6 +3,7 @@
 
 #include "Bevel.h"
 #include "CompositorShadow.h"
+#include "FormAccessibility.h"
 #include "FormSurface.h"
 #include "TitleBar.h"
 #include "WindowOwner.h"
@@ -51,6 +52,7 @@ FormWindow::FormWindow(WindowOwner &owner)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(owner.TaskbarCaption());
+    InstallFormAccessibility();
 
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
@@ -76,6 +78,10 @@ void FormWindow::SetCaption(const QString &value)
 {
     caption = value;
     titleBar->update();
+    // The title that the window bears is the program's, for its taskbar entry; a screen
+    // reader names the window after the caption that its own title bar shows, without the
+    // blanks that centre it there.
+    setAccessibleName(caption.trimmed());
 }
 
 void FormWindow::SetClientColor(const QColor &color)
@@ -89,6 +95,11 @@ void FormWindow::SetClientColor(const QColor &color)
 void FormWindow::InvalidateClient(const QRect &area)
 {
     surface->update(area);
+}
+
+void FormWindow::AccessibleItemsChanged()
+{
+    surface->AccessibleItemsChanged();
 }
 
 void FormWindow::SetExtent(const QSize &extent)

@@ -28,6 +28,7 @@ public:
     const QString &Caption() const { return caption; }
     void SetClientColor(const QColor &color);
     void InvalidateClient(const QRect &area);
+    void AccessibleItemsChanged();
     void SetExtent(const QSize &extent);
     void SetFirstControl(QWidget *control) { firstControl = control; }
     void BringToFront();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "AccessibleItem.h"
+
 #include <QString>
+#include <vector>
 
 class QIcon;
 class QPainter;
@@ -20,6 +23,8 @@ public:
     // The caption of the program's taskbar entry, which the window bears.
     virtual QString TaskbarCaption() const = 0;
     virtual const QIcon &WindowIcon() const = 0;
+    // The painted controls, in the order they are painted.
+    virtual std::vector<AccessibleItem> AccessibleItems() const = 0;
 
 protected:
     ~WindowOwner() = default;

@@ -9,6 +9,7 @@
 #include "texts/PlatformTexts.h"
 
 #include <QFile>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,13 @@ class FormReadContext : public ReadContext
 {
 public:
     explicit FormReadContext(const TForm &form) : form(form) {}
+
+    // The property being read, which a failing reference names.
+    void Reading(const TComponent &target, const QString &property) const
+    {
+        targetName = target.Name();
+        propertyName = property;
+    }
 
     TNotifyEvent Handler(const QString &name) const override
     {
@@ -34,13 +42,51 @@ public:
         return resource.readAll();
     }
 
+    void Reference(const QString &name, std::function<void(TComponent *)> resolve) const override
+    {
+        references.push_back({targetName, propertyName, name, std::move(resolve)});
+    }
+
+    void ResolveReferences() const
+    {
+        for (const PendingReference &reference : references) {
+            try {
+                reference.resolve(Component(reference.name));
+            } catch (const Exception &failure) {
+                throw EReadError(PlatformTexts::ErrorReading(reference.target, reference.property,
+                                                             failure.Message()));
+            }
+        }
+        references.clear();
+    }
+
 private:
+    struct PendingReference
+    {
+        QString target;
+        QString property;
+        QString name;
+        std::function<void(TComponent *)> resolve;
+    };
+
+    TComponent *Component(const QString &name) const
+    {
+        for (TComponent *component : form.Components())
+            if (component->Name() == name)
+                return component;
+        throw Exception(PlatformTexts::UnknownComponent(name));
+    }
+
     const TForm &form;
+    mutable QString targetName;
+    mutable QString propertyName;
+    mutable std::vector<PendingReference> references;
 };
 
 void ReadProperty(TComponent &target, const DescriptionProperty &property,
-                  const ReadContext &context)
+                  const FormReadContext &context)
 {
+    context.Reading(target, property.name);
     try {
         if (!target.ReadProperty(property.name, property.value, context))
             throw Exception(PlatformTexts::UnknownProperty(property.name));
@@ -51,9 +97,9 @@ void ReadProperty(TComponent &target, const DescriptionProperty &property,
 }
 
 void ReadObject(TForm &form, TComponent &target, const DescriptionObject &object,
-                const ReadContext &context);
+                const FormReadContext &context);
 
-void ReadChild(TForm &form, const DescriptionObject &child, const ReadContext &context)
+void ReadChild(TForm &form, const DescriptionObject &child, const FormReadContext &context)
 {
     for (const TComponent *existing : form.Components())
         if (existing->Name() == child.name)
@@ -68,7 +114,7 @@ void ReadChild(TForm &form, const DescriptionObject &child, const ReadContext &c
 }
 
 void ReadObject(TForm &form, TComponent &target, const DescriptionObject &object,
-                const ReadContext &context)
+                const FormReadContext &context)
 {
     for (const auto &item : object.items) {
         if (const auto *property = std::get_if<DescriptionProperty>(&item)) {
@@ -106,5 +152,6 @@ void ReadDescription(TForm &form, const QString &text)
     form.SetName(root->name);
     const FormReadContext context(form);
     ReadObject(form, form, *root, context);
+    context.ResolveReferences();
     form.Loaded();
 }

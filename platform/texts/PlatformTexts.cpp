@@ -22,6 +22,11 @@ QString UnknownMethod(const QString &method)
     return QStringLiteral("La méthode %1 n'existe pas").arg(method);
 }
 
+QString UnknownComponent(const QString &name)
+{
+    return QStringLiteral("Le composant %1 n'existe pas").arg(name);
+}
+
 QString DuplicateName(const QString &name)
 {
     return QStringLiteral("Un composant nommé %1 existe déjà").arg(name);

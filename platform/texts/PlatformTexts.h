@@ -10,6 +10,7 @@ QString InvalidPropertyValue();
 QString UnknownProperty(const QString &property);
 QString UnknownClass(const QString &className);
 QString UnknownMethod(const QString &method);
+QString UnknownComponent(const QString &name);
 QString DuplicateName(const QString &name);
 QString FieldTypeMismatch(const QString &field, const QString &className);
 QString PictureUnreadable(const QString &file);

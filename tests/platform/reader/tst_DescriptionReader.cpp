@@ -62,6 +62,15 @@ void tst_DescriptionReader::failures_data()
     QTest::newRow("not a picture")
         << head + "  object Image1: TImage\n    Picture = 'forms/TTESTFORM.form'\n  end\nend\n"
         << "Erreur lors de la lecture de Image1.Picture: Image forms/TTESTFORM.form illisible";
+    // A reference waits for the whole description: the message names the property that made it.
+    QTest::newRow("unknown focus control")
+        << head + "  object Label1: TLabel\n    FocusControl = Edit9\n  end\n"
+                  "  object Edit1: TEdit\n  end\nend\n"
+        << "Erreur lors de la lecture de Label1.FocusControl: Le composant Edit9 n'existe pas";
+    QTest::newRow("focus control without a window")
+        << head + "  object Label1: TLabel\n    FocusControl = Image1\n  end\n"
+                  "  object Image1: TImage\n  end\nend\n"
+        << "Erreur lors de la lecture de Label1.FocusControl: Valeur de propriété incorrecte";
     QTest::newRow("unknown class") << head + "  object Panel1: TPanel\n  end\nend\n"
                                    << "Classe TPanel non trouvée";
     QTest::newRow("field of another class") << head + "  object Label1: TEdit\n  end\nend\n"
