@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev libicu-dev libxcb1-dev"
 font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-noto-core fonts-wqy-microhei"
-test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11"
+test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 python3-pyatspi at-spi2-core"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

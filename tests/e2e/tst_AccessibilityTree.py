@@ -1,0 +1,251 @@
+#!/usr/bin/python3
+"""What a screen reader finds of Project1 through AT-SPI.
+
+Starts an Xvfb, a private D-Bus session and the AT-SPI bus of its own, then the program
+with Qt's accessibility bridge forced on; reads the login window's tree, logs in by the
+keyboard and reads the content window's. Every process it starts ends with it.
+
+usage: tst_AccessibilityTree.py PROJECT1 [WAIT_FACTOR]
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = sys.argv[1] if len(sys.argv) > 1 else None
+# The sanitized program is slower in everything.
+WAIT_FACTOR = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+LOGIN_CAPTION = "** Omblen Velmora فلمورا 2009 **"
+CONTENT_CAPTION = ("omblen  Velmora  **2008 - 2009**  Dastrin  Korvash  Wilaya Nedrum")
+# A label is named by its caption as it is, blanks and all.
+LOGIN_TITLE = " برنامج لتوضيح كيفية الفورمات وتنصيب الوينداوز إكس بي  "
+
+
+class Processes:
+    """The processes that the test started, each the leader of a process group of its own,
+    so that what it starts in turn (the AT-SPI bus's daemon and registry) ends with it."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, command, env, **options):
+        process = subprocess.Popen(command, env=env, start_new_session=True, **options)
+        self.started.append(process)
+        return process
+
+    def stop(self, process, timeout=5):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        else:
+            # The leader is gone; what it left in its group goes too.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+    def stop_all(self):
+        for process in reversed(self.started):
+            self.stop(process)
+        self.started.clear()
+
+
+def wait_for(what, condition, seconds):
+    deadline = time.monotonic() + seconds * WAIT_FACTOR
+    while True:
+        try:
+            found = condition()
+        except Exception:  # The tree changes while it is read: a dead object, a bus error.
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+class AccessibilityTree(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.processes = Processes()
+        cls.folder = tempfile.TemporaryDirectory(prefix="Project1-a11y-")
+        try:
+            cls.start_session()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.processes.stop_all()
+        cls.folder.cleanup()
+
+    @classmethod
+    def start_session(cls):
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND"))}
+        read_end, write_end = os.pipe()
+        cls.processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"], env,
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise AssertionError("Xvfb did not start")
+        env["DISPLAY"] = ":" + display
+
+        bus = cls.processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                  env, stdout=subprocess.PIPE, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        cls.processes.start([BUS_LAUNCHER, "--launch-immediately"], env,
+                            stderr=subprocess.DEVNULL)
+
+        # pyatspi finds the AT-SPI bus through the session bus at its first use.
+        os.environ["DISPLAY"] = env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+        global pyatspi
+        import pyatspi
+        cls.env = env
+
+    def setUp(self):
+        home = os.path.join(self.folder.name, self.id().rsplit(".", 1)[-1])
+        for folder in ("config", "config-dirs"):
+            os.makedirs(os.path.join(home, folder))
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8",
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CONFIG_DIRS=os.path.join(home, "config-dirs"))
+        self.program = self.processes.start([PROGRAM], env, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(self.stop_program)
+        self.application = wait_for("Project1 in the AT-SPI registry", self.find_application, 10)
+
+    def stop_program(self):
+        # SIGTERM ends the program cleanly with 0; a sanitizer's report ends it with 86.
+        self.processes.stop(self.program)
+        self.processes.started.remove(self.program)
+        report = self.program.stderr.read()
+        self.assertEqual(self.program.returncode, 0, report)
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.get_process_id() == self.program.pid:
+                return application
+        return None
+
+    def showing_window(self, name):
+        def find():
+            for index in range(self.application.childCount):
+                window = self.application.getChildAtIndex(index)
+                if window is not None and window.name == name and showing(window):
+                    return window
+            return None
+        return wait_for("the window " + repr(name), find, 10)
+
+    def test_loginWindowAndContentWindow(self):
+        login = self.showing_window(LOGIN_CAPTION)
+        self.assertEqual(login.getRoleName(), "frame")
+        seen = {(item.getRoleName(), item.name) for item in descendants(login) if showing(item)}
+        for expected in [("password text", "type the paswoord here"),
+                         ("text", "الوقت"),
+                         ("text", "التاريخ"),
+                         ("push button", "ENTER"),
+                         ("push button", "EXIT"),
+                         (LABEL, "type the paswoord here"),
+                         (LABEL, LOGIN_TITLE),
+                         (LABEL, "Email:omblen@example.com"),
+                         (LABEL, "الوقت"),
+                         (LABEL, "التاريخ"),
+                         ("image", "A grinning blue skeleton in glasses typing at a computer"),
+                         ("image", "A skull and crossbones in a red bandana")]:
+            self.assertIn(expected, seen)
+
+        # A review cursor goes by the rectangles on the screen: the prompt's is where the
+        # window shows it, at (136, 320) on the client area, below the 4-pixel border and
+        # the 20-pixel title bar; the skull picture's is its picture's 90 x 92.
+        window = place(login)
+        prompt = place(named(login, LABEL, "type the paswoord here"))
+        self.assertEqual((prompt[0] - window[0], prompt[1] - window[1]), (4 + 136, 24 + 320))
+        skull = place(named(login, "image", "A skull and crossbones in a red bandana"))
+        self.assertEqual(skull, (window[0] + 4 + 184, window[1] + 24 + 192, 90, 92))
+        box = named(login, "password text", "type the paswoord here")
+
+        # The password box has the focus from the start, and ENTER is next in tab order.
+        wait_for("the password box focused",
+                 lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        # No window manager gives the window the keyboard; a click in the box does.
+        x, y, width, height = place(box)
+        self.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        self.xdotool("type", "--delay", "20", "0123456789")
+        wait_for("ten characters in the password box",
+                 lambda: box.queryText().characterCount == 10, 3)
+        self.xdotool("key", "Tab", "space")
+
+        content = self.showing_window(CONTENT_CAPTION)
+        wait_for("the login window hidden", lambda: not showing(login), 5)
+        # The clock boxes are filled by the first tick, a second after the window shows.
+        time_box = named(content, "text", "الوقت")
+        wait_for("the time in its box", lambda: time_box.queryText().characterCount == 8, 3)
+        seen = {(item.getRoleName(), item.name) for item in descendants(content) if showing(item)}
+        for expected in [("text", "الوقت"), ("text", "التاريخ"),
+                         (LABEL, "الوقت"), (LABEL, "التاريخ"), (LABEL, "من إنجاز"),
+                         (LABEL, "قرطاف للبرمجيات"), (LABEL, "** 2008 / 2009 **")]:
+            self.assertIn(expected, seen)
+        # One picture at a time: the waterfall, or for two seconds in ten the credits.
+        pictures = [item.name for item in descendants(content)
+                    if item.getRoleName() == "image" and showing(item)]
+        self.assertEqual(len(pictures), 1, pictures)
+        self.assertIn(pictures[0], [
+            "A waterfall in a green forest, with Arabic calligraphy over it",
+            "Credits: the author's name and portrait, the skeleton at the computer and the "
+            "Algerian flag"])
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=10)
+
+
+# Qt 6.4 tells static text as a label; a newer bridge may say "static".
+LABEL = "label"
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def place(accessible):
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (extents.x, extents.y, extents.width, extents.height)
+
+
+def named(root, role, name):
+    for item in descendants(root):
+        if item.getRoleName() == role and item.name == name:
+            return item
+    raise AssertionError("no %s named %r" % (role, name))
+
+
+if __name__ == "__main__":
+    if PROGRAM is None:
+        sys.exit(__doc__)
+    unittest.main(argv=sys.argv[:1], verbosity=2)
