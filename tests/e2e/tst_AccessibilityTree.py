@@ -83,10 +83,14 @@ def descendants(accessible):
         yield from descendants(child)
 
 
+# Every process the test started, stopped however the test ends.
+PROCESSES = Processes()
+
+
 class AccessibilityTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.processes = Processes()
+        cls.processes = PROCESSES
         cls.folder = tempfile.TemporaryDirectory(prefix="Project1-a11y-")
         try:
             cls.start_session()
@@ -104,7 +108,7 @@ class AccessibilityTree(unittest.TestCase):
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND"))}
         read_end, write_end = os.pipe()
-        cls.processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+        cls.processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-r", "-screen", "0",
                              "1280x1024x24", "-nolisten", "tcp"], env,
                             pass_fds=[write_end], stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -115,7 +119,8 @@ class AccessibilityTree(unittest.TestCase):
         env["DISPLAY"] = ":" + display
 
         bus = cls.processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                  env, stdout=subprocess.PIPE, text=True)
+                                  env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         cls.processes.start([BUS_LAUNCHER, "--launch-immediately"], env,
                             stderr=subprocess.DEVNULL)
@@ -154,14 +159,22 @@ class AccessibilityTree(unittest.TestCase):
                 return application
         return None
 
+    def showing_windows(self):
+        windows = (self.application.getChildAtIndex(index)
+                   for index in range(self.application.childCount))
+        return [window for window in windows if window is not None and showing(window)]
+
     def showing_window(self, name):
         def find():
-            for index in range(self.application.childCount):
-                window = self.application.getChildAtIndex(index)
-                if window is not None and window.name == name and showing(window):
-                    return window
-            return None
-        return wait_for("the window " + repr(name), find, 10)
+            return next((window for window in self.showing_windows() if window.name == name),
+                        None)
+        try:
+            return wait_for("the window " + repr(name), find, 10)
+        except AssertionError as failure:
+            # What shows instead, the wrong-password message say, tells what went wrong.
+            shown = [[window.name] + [item.name for item in descendants(window) if item.name]
+                     for window in self.showing_windows()]
+            raise AssertionError("%s; shown instead: %r" % (failure, shown)) from None
 
     def test_loginWindowAndContentWindow(self):
         login = self.showing_window(LOGIN_CAPTION)
@@ -200,7 +213,10 @@ class AccessibilityTree(unittest.TestCase):
         self.xdotool("type", "--delay", "20", "0123456789")
         wait_for("ten characters in the password box",
                  lambda: box.queryText().characterCount == 10, 3)
-        self.xdotool("key", "Tab", "space")
+        self.xdotool("key", "Tab")
+        enter = named(login, "push button", "ENTER")
+        wait_for("ENTER focused", lambda: enter.getState().contains(pyatspi.STATE_FOCUSED), 3)
+        self.xdotool("key", "space")
 
         content = self.showing_window(CONTENT_CAPTION)
         wait_for("the login window hidden", lambda: not showing(login), 5)
@@ -245,7 +261,18 @@ def named(root, role, name):
     raise AssertionError("no %s named %r" % (role, name))
 
 
+def interrupted(signum, frame):
+    raise KeyboardInterrupt
+
+
 if __name__ == "__main__":
     if PROGRAM is None:
         sys.exit(__doc__)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # Stopped from outside (CTest's timeout, a terminal's hang-up), it still cleans up.
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, interrupted)
+    try:
+        result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    finally:
+        PROCESSES.stop_all()
+    sys.exit(not result.wasSuccessful())
