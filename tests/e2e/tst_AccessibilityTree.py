@@ -53,6 +53,8 @@ class Processes:
                 os.killpg(process.pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
+        if process.stdout:
+            process.stdout.close()
 
     def stop_all(self):
         for process in reversed(self.started):
@@ -108,6 +110,7 @@ class AccessibilityTree(unittest.TestCase):
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND"))}
         read_end, write_end = os.pipe()
+        # Without autorepeat (-r): on a busy machine a typed key could stay down long enough.
         cls.processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-r", "-screen", "0",
                              "1280x1024x24", "-nolisten", "tcp"], env,
                             pass_fds=[write_end], stderr=subprocess.DEVNULL)
@@ -140,7 +143,10 @@ class AccessibilityTree(unittest.TestCase):
                    QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_CONFIG_DIRS=os.path.join(home, "config-dirs"))
-        self.program = self.processes.start([PROGRAM], env, stderr=subprocess.PIPE, text=True)
+        # Into a file, which never fills up as a pipe could while a long report is written.
+        self.report = open(os.path.join(home, "stderr"), "w+")
+        self.addCleanup(self.report.close)
+        self.program = self.processes.start([PROGRAM], env, stderr=self.report)
         self.addCleanup(self.stop_program)
         self.application = wait_for("Project1 in the AT-SPI registry", self.find_application, 10)
 
@@ -148,8 +154,8 @@ class AccessibilityTree(unittest.TestCase):
         # SIGTERM ends the program cleanly with 0; a sanitizer's report ends it with 86.
         self.processes.stop(self.program)
         self.processes.started.remove(self.program)
-        report = self.program.stderr.read()
-        self.assertEqual(self.program.returncode, 0, report)
+        self.report.seek(0)
+        self.assertEqual(self.program.returncode, 0, self.report.read())
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
