@@ -219,6 +219,8 @@ class AccessibilityTree(unittest.TestCase):
         self.xdotool("type", "--delay", "20", "0123456789")
         wait_for("ten characters in the password box",
                  lambda: box.queryText().characterCount == 10, 3)
+        # A screen reader counts the characters, but never reads them out.
+        self.assertNotIn("0123456789", box.queryText().getText(0, -1))
         self.xdotool("key", "Tab")
         enter = named(login, "push button", "ENTER")
         wait_for("ENTER focused", lambda: enter.getState().contains(pyatspi.STATE_FOCUSED), 3)
