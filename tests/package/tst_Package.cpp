@@ -34,7 +34,7 @@ QStringList PackageNames(const QByteArray &field)
     return names;
 }
 
-// "mode owner/group" of each path in dpkg-deb's listing of the package's files.
+// "mode owner/group" of each path in dpkg-deb's listing of a package's files.
 QMap<QString, QString> Listing(const QByteArray &contents)
 {
     static const QRegularExpression line(QStringLiteral(R"(^(\S+) (\S+) +\d+ \S+ \S+ (\S+)$)"));
@@ -56,6 +56,8 @@ class tst_Package : public QObject
 
     QTemporaryDir scratch;
     QString package;
+    // "mode owner/group" of each of its paths.
+    QMap<QString, QString> files;
 
     QString Root() const { return scratch.filePath(QStringLiteral("root")); }
     QByteArray Field(const QString &name) const
@@ -80,6 +82,9 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList({QStringLiteral("*.deb")}), QStringList{name});
         package = scratch.filePath(name);
 
+        const CommandResult listed = Run(QStringLiteral(DPKG_DEB), {"--contents", package});
+        QVERIFY2(listed.Succeeded(), qPrintable(listed.Failure()));
+        files = Listing(listed.output);
         const CommandResult unpacked = Run(QStringLiteral(DPKG_DEB), {"-x", package, Root()});
         QVERIFY2(unpacked.Succeeded(), qPrintable(unpacked.Failure()));
     }
@@ -136,17 +141,13 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, mode);
-        const CommandResult listed = Run(QStringLiteral(DPKG_DEB), {"--contents", package});
-        QVERIFY2(listed.Succeeded(), qPrintable(listed.Failure()));
-        QCOMPARE(Listing(listed.output).value(path), mode);
+        QCOMPARE(files.value(path), mode);
     }
 
     void everythingUnderUsr()
     {
-        const CommandResult listed = Run(QStringLiteral(DPKG_DEB), {"--contents", package});
-        const QStringList paths = Listing(listed.output).keys();
-        QVERIFY(!paths.isEmpty());
-        for (const QString &path : paths)
+        QVERIFY(!files.isEmpty());
+        for (const QString &path : files.keys())
             QVERIFY2(path.startsWith(QLatin1String("./usr/")) &&
                          !path.startsWith(QLatin1String("./usr/local/")),
                      qPrintable(path));
