@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The two settings files that may hold AccessPasswordDigest; the user's file is read first.
+// The settings files that may hold AccessPasswordDigest, in the order they are read: the
+// user's file, then the system's files.
 struct SettingsLocation
 {
     QString userFile;
-    QString systemFile;
+    QStringList systemFiles;
 
     // $XDG_CONFIG_HOME/Project1/Project1.conf (~/.config when that is unset, empty or
-    // relative) and /etc/xdg/Project1/Project1.conf.
+    // relative), then Project1/Project1.conf under each absolute folder of $XDG_CONFIG_DIRS
+    // in turn (/etc/xdg when it names none).
     static SettingsLocation Default();
 };

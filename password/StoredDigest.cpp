@@ -56,7 +56,7 @@ std::optional<QString> ReadFrom(const QString &path)
 
 std::optional<StoredDigest> StoredDigest::Read(const SettingsLocation &location)
 {
-    for (const QString &file : {location.userFile, location.systemFile}) {
+    for (const QString &file : QStringList{location.userFile} + location.systemFiles) {
         if (std::optional<QString> value = ReadFrom(file))
             return StoredDigest{*value, file};
     }

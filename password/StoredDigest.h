@@ -13,8 +13,9 @@ struct StoredDigest
     QString file;
 
     // The setting from the first of the location's files that holds it: the user's, then the
-    // system's, each read afresh. None when neither does. Raises Exception, naming the setting,
-    // the file and the problem, for a file that is there but can't be read or taken apart:
-    // that file must not give way to the next one, nor to the demonstration password.
+    // system's in their order, each read afresh. None when none does. Raises Exception, naming
+    // the setting, the file and the problem, for a file that is there but can't be read or
+    // taken apart: that file must not give way to the next one, nor to the demonstration
+    // password.
     static std::optional<StoredDigest> Read(const SettingsLocation &location);
 };

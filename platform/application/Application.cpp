@@ -15,7 +15,8 @@
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(const QString &programFile, Services services)
+TApplication::TApplication(const QString &programFile, const QString &desktopFileName,
+                           Services services)
     : TComponent(nullptr), title(TitleFromProgramFile(programFile)),
       programName(QFileInfo(programFile).fileName()), services(services),
       icon(QStringLiteral(":/MAINICON")),
@@ -24,6 +25,7 @@ TApplication::TApplication(const QString &programFile, Services services)
 {
     Application = this;
     QApplication::setWindowIcon(icon);
+    QApplication::setDesktopFileName(desktopFileName);
     ReadFormatSettings();
 }
 

@@ -32,7 +32,9 @@ public:
         ScreenMetrics *screen;
     };
 
-    TApplication(const QString &programFile, Services services);
+    // `desktopFileName` is the program's desktop entry without ".desktop", with which a
+    // desktop ties the windows to their launcher.
+    TApplication(const QString &programFile, const QString &desktopFileName, Services services);
     ~TApplication() override;
 
     const QString &Title() const { return title; }

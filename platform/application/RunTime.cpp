@@ -19,12 +19,12 @@ void UseClassicLook()
 
 } // namespace
 
-TRunTime::TRunTime(int &argc, char **argv) : qt(argc, argv)
+TRunTime::TRunTime(int &argc, char **argv, const QString &desktopFileName) : qt(argc, argv)
 {
     display.Opened();
     UseClassicLook();
     application =
-        std::make_unique<TApplication>(QCoreApplication::applicationFilePath(),
+        std::make_unique<TApplication>(QCoreApplication::applicationFilePath(), desktopFileName,
                                        TApplication::Services{&timers, &boxes, &clock, &screen});
     terminationSignals.Watch([] { Application->Terminate(); });
 }

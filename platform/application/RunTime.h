@@ -19,7 +19,8 @@ class TApplication;
 class TRunTime
 {
 public:
-    TRunTime(int &argc, char **argv);
+    // `desktopFileName` as TApplication takes it.
+    TRunTime(int &argc, char **argv, const QString &desktopFileName);
     ~TRunTime();
 
 private:

@@ -3,6 +3,7 @@
 UnitsFixture::UnitsFixture(const QLocale &locale, const QByteArray &password)
 {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", config.filePath(QStringLiteral("xdg")).toLocal8Bit());
     WriteSetting(
         "[General]\nAccessPasswordDigest=\"" +
         PasswordDigest::Make(password, {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}) +

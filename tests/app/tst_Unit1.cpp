@@ -206,8 +206,12 @@ void tst_Unit1::keyboard()
     QTRY_VERIFY(Form1->Edit1->Focused());
     QTest::keyClicks(Form1->Edit1->Widget(), QStringLiteral("0123456789"));
     QCOMPARE(Form1->Edit1->Text(), QStringLiteral("0123456789"));
-    QCOMPARE(static_cast<QLineEdit *>(Form1->Edit1->Widget())->displayText(),
-             QStringLiteral("##########"));
+    // What shows is the mask, the same for any ten characters.
+    const QImage typed = Form1->Edit1->Widget()->grab().toImage();
+    Form1->Edit1->SetText(QStringLiteral("abcdefghij"));
+    static_cast<QLineEdit *>(Form1->Edit1->Widget())->end(false);
+    QCOMPARE(Form1->Edit1->Widget()->grab().toImage(), typed);
+    Form1->Edit1->SetText(QStringLiteral("0123456789"));
 
     // Enter and Escape in the password box do nothing.
     QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_Return);

@@ -39,6 +39,7 @@ void tst_NoDisplay::saysSoAndEnds()
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(variable));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.filePath(QStringLiteral("xdg")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);

@@ -38,20 +38,23 @@ bool LoginWindowGone(const Screen &shot)
 }
 
 // Through the tool as a user would run it: the password on a pipe, the digest into the
-// settings file under the program's XDG_CONFIG_HOME.
-bool WriteOwnDigest(const RunningProgram &program, const QString &password, QString &error)
+// settings file that the options name, under the program's XDG_CONFIG_HOME or XDG_CONFIG_DIRS.
+bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
+                    const QString &password, QString &error)
 {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.SettingsFolder());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), program.SystemSettingsFolder());
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(ACCESS_DIGEST_PATH), {QStringLiteral("--write")});
+    tool.start(QStringLiteral(ACCESS_DIGEST_PATH), options);
     tool.write(password.toUtf8() + '\n');
     tool.closeWriteChannel();
     if (!tool.waitForFinished(int(Timeouts::Wait.count())) ||
         tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        error = QStringLiteral("access-digest --write failed: %1")
-                    .arg(QString::fromLocal8Bit(tool.readAllStandardError()));
+        error = QStringLiteral("access-digest %1 failed: %2")
+                    .arg(options.join(QLatin1Char(' ')),
+                         QString::fromLocal8Bit(tool.readAllStandardError()));
         return false;
     }
     return true;
@@ -66,7 +69,7 @@ class tst_PasswordCheck : public QObject
 private slots:
     void wrongThenRight_data() { AddDesktopManagerRows(); }
     void wrongThenRight();
-    void ownPasswordReplacesDemonstration_data() { AddWindowManagerRows(); }
+    void ownPasswordReplacesDemonstration_data();
     void ownPasswordReplacesDemonstration();
     void enterInPasswordBoxSubmitsNothing_data() { AddWindowManagerRows(); }
     void enterInPasswordBoxSubmitsNothing();
@@ -140,12 +143,29 @@ void tst_PasswordCheck::wrongThenRight()
     OpensContentWindow(session, entry, PasswordEntry::DemonstrationPassword());
 }
 
+// The tool writes the system's file too where the program looks for it: under
+// XDG_CONFIG_DIRS.
+void tst_PasswordCheck::ownPasswordReplacesDemonstration_data()
+{
+    QTest::addColumn<WindowManager>("windowManager");
+    QTest::addColumn<QStringList>("toolOptions");
+
+    const QStringList user{QStringLiteral("--write")};
+    QTest::newRow("the user's file, bare X server") << WindowManager::None << user;
+    QTest::newRow("the user's file, openbox") << WindowManager::Openbox << user;
+    QTest::newRow("the system's file, openbox")
+        << WindowManager::Openbox
+        << QStringList{QStringLiteral("--write"), QStringLiteral("--system")};
+}
+
 void tst_PasswordCheck::ownPasswordReplacesDemonstration()
 {
     QFETCH(WindowManager, windowManager);
+    QFETCH(QStringList, toolOptions);
     LoginSession session(windowManager);
     QString error;
-    QVERIFY2(WriteOwnDigest(session.program, QLatin1String(OwnPassword), error), qPrintable(error));
+    QVERIFY2(WriteOwnDigest(session.program, toolOptions, QLatin1String(OwnPassword), error),
+             qPrintable(error));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     PasswordEntry entry(session);
 

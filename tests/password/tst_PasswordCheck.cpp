@@ -109,7 +109,12 @@ QString StartupNotice(const PasswordCheck &check, const QString &fifo)
 const QString UserPassword = QStringLiteral("user-secret");
 const QString SystemPassword = QStringLiteral("system-secret");
 const QString DemonstrationPassword = QStringLiteral("0123456789");
+const QString HerePassword = QStringLiteral("here-secret");
+const QString FirstPassword = QStringLiteral("first-secret");
+const QString SecondPassword = QStringLiteral("second-secret");
 const QByteArray OtherSettingsOnly = "[General]\nOther=1\n";
+// In a table of files: a symbolic link to nothing in the file's place.
+const QByteArray LinkToNothing = "(a symbolic link to nothing)";
 
 } // namespace
 
@@ -136,13 +141,16 @@ private:
     QString UserFolder() const { return dir->filePath(QStringLiteral("user")); }
     QString UserFile() const { return UserFolder() + QStringLiteral("/Project1.conf"); }
     QString SystemFile() const { return dir->filePath(QStringLiteral("system/Project1.conf")); }
-    PasswordCheck Check() const { return PasswordCheck({UserFile(), SystemFile()}); }
+    PasswordCheck Check() const { return PasswordCheck({UserFile(), {SystemFile()}}); }
 
     // A null text leaves the file out.
-    static bool Place(const QString &file, const QByteArray &text)
+    bool Place(const QString &file, const QByteArray &text) const
     {
         if (text.isNull())
             return true;
+        if (text == LinkToNothing)
+            return QDir().mkpath(QFileInfo(file).path()) &&
+                   QFile::link(dir->filePath(QStringLiteral("gone.conf")), file);
         QFile out(file);
         return QDir().mkpath(QFileInfo(file).path()) && out.open(QIODevice::WriteOnly) &&
                out.write(text) == text.size();
@@ -174,6 +182,15 @@ private:
         return false;
     }
 
+    // The user's settings under "home", the system's along configDirs, where "@" stands for the
+    // temporary folder, which becomes the current one.
+    void UseConfigDirs(QByteArray configDirs) const
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_DIRS", configDirs.replace('@', QFile::encodeName(dir->path())));
+        QDir::setCurrent(dir->path());
+    }
+
 private slots:
     void init() { dir.emplace(); }
 
@@ -183,6 +200,9 @@ private slots:
         QFile::setPermissions(UserFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ExeOwner);
         QFile::setPermissions(UserFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QDir::setCurrent(QDir::rootPath());
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_DIRS");
         dir.reset();
     }
 
@@ -384,6 +404,97 @@ private slots:
              {UserPassword, UserPassword, SystemPassword, DemonstrationPassword})
             QCOMPARE(Outcome(check, candidate, UserFile()), message);
         QVERIFY(!check.DemonstrationDigestInForce());
+    }
+
+    // The current folder is the temporary one, and its own Project1/Project1.conf holds the
+    // "here" password: "." or an empty entry taken as a folder would find it, and a relative
+    // "first" the first folder's file.
+    void configDirs_data()
+    {
+        QTest::addColumn<QByteArray>("configDirs");
+        QTest::addColumn<QByteArray>("user"); // a null text: no file
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("password");    // null: none matches
+        QTest::addColumn<QString>("failingFile"); // under the temporary folder
+        QTest::addColumn<QString>("fault");
+
+        const QByteArray none;
+        const QByteArray user = Setting(CheapDigest(UserPassword.toUtf8()));
+        const QByteArray first = Setting(CheapDigest(FirstPassword.toUtf8()));
+        const QByteArray second = Setting(CheapDigest(SecondPassword.toUtf8()));
+        const QByteArray both = "@/first:@/second";
+        const QString firstFile = QStringLiteral("first/Project1/Project1.conf");
+        QTest::newRow("the first folder's file before the second's")
+            << both << none << first << second << FirstPassword << QString() << QString();
+        QTest::newRow("a folder without the file gives way")
+            << both << none << none << second << SecondPassword << QString() << QString();
+        QTest::newRow("a file without the key gives way")
+            << both << none << OtherSettingsOnly << second << SecondPassword << QString()
+            << QString();
+        QTest::newRow("the user's file before them all")
+            << both << user << first << second << UserPassword << QString() << QString();
+        QTest::newRow("empty entries skipped")
+            << QByteArray("::@/second:") << none << first << second << SecondPassword << QString()
+            << QString();
+        QTest::newRow("relative entries skipped")
+            << QByteArray("first:.:@/second") << none << first << second << SecondPassword
+            << QString() << QString();
+        QTest::newRow("the demonstration password when no folder has the file")
+            << both << none << none << none << DemonstrationPassword << QString() << QString();
+        QTest::newRow("a damaged file in the first folder, though the second has a digest")
+            << both << none << QByteArray("; caf\xe9\n") + first << second << QString() << firstFile
+            << QStringLiteral("est illisible : la ligne 1 n'est pas du texte");
+        QTest::newRow("a symbolic link to nothing in the first folder")
+            << both << none << LinkToNothing << second << QString() << firstFile
+            << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
+        QTest::newRow("an unusable digest in the first folder")
+            << both << none << Setting("0123456789") << second << QString() << firstFile
+            << QStringLiteral("n'est pas une empreinte Argon2id valide");
+    }
+    void configDirs()
+    {
+        QFETCH(QByteArray, configDirs);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, password);
+        QFETCH(QString, failingFile);
+        QFETCH(QString, fault);
+        UseConfigDirs(configDirs);
+        QVERIFY(Place(dir->filePath(QStringLiteral("home/Project1/Project1.conf")), user));
+        QVERIFY(Place(dir->filePath(QStringLiteral("Project1/Project1.conf")),
+                      Setting(CheapDigest(HerePassword.toUtf8()))));
+        QVERIFY(Place(dir->filePath(QStringLiteral("first/Project1/Project1.conf")), first));
+        QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")), second));
+
+        const PasswordCheck check;
+        const QString failure = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
+                                    .arg(dir->filePath(failingFile), fault);
+        for (const QString &candidate :
+             {UserPassword, HerePassword, FirstPassword, SecondPassword, DemonstrationPassword}) {
+            const QString outcome = Outcome(check, candidate, QString());
+            if (!failingFile.isEmpty())
+                QCOMPARE(outcome, failure);
+            else
+                QCOMPARE(outcome, candidate == password ? QStringLiteral("(matches)")
+                                                        : QStringLiteral("(wrong)"));
+        }
+    }
+
+    // Which folder holds the system's file is found at each check, as the file is read then.
+    void configDirsLookedUpAtEachCheck()
+    {
+        UseConfigDirs("@/first:@/second");
+        QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")),
+                      Setting(CheapDigest(SecondPassword.toUtf8()))));
+        const PasswordCheck check;
+        QVERIFY(check.Matches(SecondPassword));
+
+        QVERIFY(Place(dir->filePath(QStringLiteral("first/Project1/Project1.conf")),
+                      Setting(CheapDigest(FirstPassword.toUtf8()))));
+        QVERIFY(check.Matches(FirstPassword));
+        QVERIFY(!check.Matches(SecondPassword));
     }
 };
 

@@ -49,6 +49,7 @@ QDateTime SetClock::LocalTime() const
     return readings.first();
 }
 
-TestApplication::TestApplication(const QString &programFile)
-    : application(programFile, TApplication::Services{&timers, &boxes, &clock, &screen})
+TestApplication::TestApplication(const QString &programFile, const QString &desktopFileName)
+    : application(programFile, desktopFileName,
+                  TApplication::Services{&timers, &boxes, &clock, &screen})
 {}

@@ -93,7 +93,9 @@ public:
 class TestApplication
 {
 public:
-    explicit TestApplication(const QString &programFile = QStringLiteral("/usr/bin/Project1"));
+    explicit TestApplication(
+        const QString &programFile = QStringLiteral("/usr/bin/Project1"),
+        const QString &desktopFileName = QStringLiteral("com.example.Project1"));
 
     FakeTimers timers;
     RecordingBoxes boxes;

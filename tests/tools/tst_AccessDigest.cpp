@@ -73,6 +73,8 @@ class tst_AccessDigest : public QObject
     Q_OBJECT
 
     std::optional<QTemporaryDir> dir;
+    // The tool's XDG_CONFIG_DIRS.
+    QString configDirs;
 
     QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
     QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
@@ -89,18 +91,20 @@ class tst_AccessDigest : public QObject
     }
     PasswordCheck CheckOfUserFile() const
     {
-        return PasswordCheck({UserFile(), dir->filePath(QStringLiteral("no-system-file"))});
+        return PasswordCheck({UserFile(), {dir->filePath(QStringLiteral("no-system-file"))}});
     }
 
-    // The tool's settings go to the temporary folder, and with no umask only the modes that
-    // it asks for count. The signals keep their default action, even when the test's were
-    // set to be ignored.
+    // The tool's settings go to the temporary folder, which is its current folder too, and
+    // with no umask only the modes that it asks for count. The signals keep their default
+    // action, even when the test's were set to be ignored.
     void Start(QProcess &process, const QStringList &arguments, rlim_t addressSpace = 0) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), configDirs);
         environment.insert(QStringLiteral("HOME"), dir->path());
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir->path());
         process.setChildProcessModifier([addressSpace] {
             umask(0);
             std::signal(SIGINT, SIG_DFL);
@@ -133,6 +137,7 @@ private slots:
     void init()
     {
         dir.emplace();
+        configDirs = dir->filePath(QStringLiteral("system"));
     }
     void cleanup()
     {
@@ -200,6 +205,40 @@ private slots:
         const QSettings settings(UserFile(), QSettings::IniFormat);
         QCOMPARE(settings.value(QStringLiteral("Other")).toString(), QStringLiteral("kept"));
         QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
+    }
+
+    // The first folder of XDG_CONFIG_DIRS, "@" standing for the temporary folder; a relative
+    // "second" would be the second one too, and an empty entry the temporary folder itself.
+    void writeSystem_data()
+    {
+        QTest::addColumn<QString>("dirs");
+        QTest::addColumn<QString>("folder");
+
+        QTest::newRow("the first of two")
+            << QStringLiteral("@/first:@/second") << QStringLiteral("first");
+        QTest::newRow("empty and relative entries skipped")
+            << QStringLiteral(":second:@/first:@/second") << QStringLiteral("first");
+    }
+    void writeSystem()
+    {
+        QFETCH(QString, dirs);
+        QFETCH(QString, folder);
+        configDirs = dirs.replace(QLatin1Char('@'), dir->path());
+        const QString file = dir->filePath(folder + QStringLiteral("/Project1/Project1.conf"));
+
+        const Outcome help = Run({}, {QStringLiteral("--help")});
+        QVERIFY2(help.out.contains(QFile::encodeName(file)), help.out.constData());
+        const Outcome outcome =
+            Run("system-secret\n", {QStringLiteral("--write"), QStringLiteral("--system")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QCOMPARE(QString::fromLocal8Bit(outcome.err),
+                 QStringLiteral("access-digest: AccessPasswordDigest written to %1\n").arg(file));
+        QCOMPARE(Mode(QFileInfo(file).path()), mode_t(0755));
+        QCOMPARE(Mode(file), mode_t(0644));
+        QVERIFY(PasswordCheck({UserFile(), {file}}).Matches(QStringLiteral("system-secret")));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{folder});
     }
 
     void writeKeepsEveryOtherByte_data()

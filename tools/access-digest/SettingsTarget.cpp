@@ -94,7 +94,8 @@ SettingsTarget SettingsTarget::User()
 
 SettingsTarget SettingsTarget::System()
 {
-    return {SettingsLocation::Default().systemFile, 0755, 0644};
+    // The first of the system's files is read before the others: what is written there counts.
+    return {SettingsLocation::Default().systemFiles.first(), 0755, 0644};
 }
 
 void SettingsTarget::Write(const QByteArray &digest) const

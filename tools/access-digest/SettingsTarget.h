@@ -15,7 +15,8 @@ struct SettingsTarget
 
     // The user's file, which only its owner may read.
     static SettingsTarget User();
-    // The system's file: the digest is not secret, but only root may change it.
+    // The system's file under the first folder of XDG_CONFIG_DIRS: the digest is not secret,
+    // but only root may change it.
     static SettingsTarget System();
 
     // Stores digest as the setting after creating what is missing of the file's folders with

@@ -67,10 +67,11 @@ void RunningProgram::Stop()
 
 bool RunningProgram::Start()
 {
-    if (!configHome.isValid() || !runtimeFolder.isValid())
+    if (!configHome.isValid() || !configDirs.isValid() || !runtimeFolder.isValid())
         return Fail(QStringLiteral("no temporary folder for the program's settings"));
     QProcessEnvironment environment = server.ClientEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), configDirs.path());
     // Private to the program, as Qt expects; it would warn on every start without one.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     // On the test's X server, whatever platform the test itself was given.

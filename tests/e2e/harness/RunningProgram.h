@@ -9,8 +9,9 @@
 
 class XServer;
 
-// Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME is a fresh
-// temporary folder, so that no test reads or writes a real user's settings. It is killed,
+// Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME and
+// XDG_CONFIG_DIRS are fresh temporary folders, so that no test reads or writes a real user's
+// settings, nor reads the machine's. It is killed,
 // with everything it started, when this goes; and a sanitizer report that it wrote fails the
 // test then.
 class RunningProgram
@@ -43,6 +44,8 @@ public:
     const QString &WindowId() const { return windowId; }
     // The program's XDG_CONFIG_HOME, where a test can put its settings before Start().
     QString SettingsFolder() const { return configHome.path(); }
+    // The program's XDG_CONFIG_DIRS, a single folder, for the system's settings.
+    QString SystemSettingsFolder() const { return configDirs.path(); }
 
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool WaitForExit(std::chrono::milliseconds timeout);
@@ -66,6 +69,7 @@ private:
     const XServer &server;
     Options options;
     QTemporaryDir configHome;
+    QTemporaryDir configDirs;
     QTemporaryDir runtimeFolder;
     QProcess process;
     QByteArray output;

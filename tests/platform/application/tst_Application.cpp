@@ -18,6 +18,7 @@ private slots:
     void fatalReport_data();
     void fatalReport();
     void noReportOnceTerminated();
+    void desktopFileNameGoesToQt();
 };
 
 void tst_Application::title_data()
@@ -163,6 +164,13 @@ void tst_Application::noReportOnceTerminated()
     test.application.Guard([] { throw Exception(QStringLiteral("late")); });
     test.application.MessageBox(QStringLiteral("late"));
     QVERIFY(test.boxes.shown.isEmpty());
+}
+
+// Qt names the desktop entry to the desktop (a Wayland window's app_id, for one) by it.
+void tst_Application::desktopFileNameGoesToQt()
+{
+    TestApplication test(QStringLiteral("/usr/bin/Project1"), QStringLiteral("org.example.Other"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Other"));
 }
 
 QTEST_MAIN(tst_Application)

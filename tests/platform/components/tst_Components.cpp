@@ -49,10 +49,17 @@ private slots:
     void labelSizesItselfToItsText();
     void editBox();
     void editSelectsAllUnlessClicked();
+    void maskedBoxLooksLikeItsMaskTyped_data();
+    void maskedBoxLooksLikeItsMaskTyped();
+    void maskedBoxShowsTheEndOfAMegabyte();
+    void maskedBoxTakesTheMouse();
+    void maskedBoxEditing_data();
+    void maskedBoxEditing();
     void editReadsLeftToRight_data();
     void editReadsLeftToRight();
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
+    void maskedPasteReplacesTheSelection();
     void editMenuInThePlatformsWords();
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
@@ -107,7 +114,7 @@ void tst_Components::editBox()
 
     QCOMPARE(form.Edit1->Height(), QFontMetrics(ToQFont(form.Edit1->Font())).height() + 8);
     form.Edit1->SetText(QStringLiteral("0123 56"));
-    QCOMPARE(box->displayText(), QStringLiteral("#######"));
+    QVERIFY(box->displayText().isEmpty());
     QCOMPARE(form.Edit1->Text(), QStringLiteral("0123 56"));
 
     const QString pasted(1 << 20, QLatin1Char('7'));
@@ -196,6 +203,27 @@ void tst_Components::pasteTakesTheFirstLine()
     QCOMPARE(form.Edit1->Text(), expected);
 }
 
+// In a masked box undo clears the text, a paste included.
+void tst_Components::maskedPasteReplacesTheSelection()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    form.Show();
+    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    form.Edit1->SetText(QStringLiteral("abcd"));
+    box->setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("aXYd"));
+    QCOMPARE(box->cursorPosition(), 3);
+
+    std::unique_ptr<QMenu> menu(box->ContextMenu());
+    QVERIFY(menu->actions().first()->isEnabled());
+    menu->actions().first()->trigger();
+    QCOMPARE(form.Edit1->Text(), QString());
+}
+
 void tst_Components::editMenuInThePlatformsWords()
 {
     TestApplication test;
@@ -227,6 +255,224 @@ void tst_Components::editSelectsAllUnlessClicked()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(box->hasFocus());
     QVERIFY(box->selectedText().isEmpty());
+}
+
+void tst_Components::maskedBoxLooksLikeItsMaskTyped_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selectionStart"); // -1: none
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<bool>("focused");
+    for (const bool focused : {false, true}) {
+        const char *focus = focused ? "focused" : "unfocused";
+        QTest::addRow("%s, empty", focus) << 0 << 0 << -1 << 0 << focused;
+        QTest::addRow("%s, short, cursor at the end", focus) << 10 << 10 << -1 << 0 << focused;
+        QTest::addRow("%s, short, cursor inside", focus) << 10 << 4 << -1 << 0 << focused;
+        QTest::addRow("%s, wider than the box, cursor at the end", focus)
+            << 40 << 40 << -1 << 0 << focused;
+        QTest::addRow("%s, wider than the box, cursor at the start", focus)
+            << 40 << 0 << -1 << 0 << focused;
+        QTest::addRow("%s, wider than the box, cursor inside", focus)
+            << 40 << 23 << -1 << 0 << focused;
+        QTest::addRow("%s, a selection inside", focus) << 10 << 7 << 3 << 4 << focused;
+        QTest::addRow("%s, a selection backwards, scrolled", focus)
+            << 40 << 40 << 38 << -30 << focused;
+    }
+}
+
+// A masked box shows exactly what a plain box shows with the mask typed into it: the same
+// characters at the same places, scrolled the same way, selection and caret included.
+void tst_Components::maskedBoxLooksLikeItsMaskTyped()
+{
+    QFETCH(int, length);
+    QFETCH(int, cursor);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(bool, focused);
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
+                                 "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    const auto shown = [&](TEdit *edit, const QString &typed) {
+        auto *box = static_cast<QLineEdit *>(edit->Widget());
+        box->setFocus(Qt::MouseFocusReason);
+        edit->SetText(typed);
+        box->setCursorPosition(cursor);
+        if (selectionStart >= 0)
+            box->setSelection(selectionStart, selectionLength);
+        if (!focused)
+            box->clearFocus();
+        return box->grab().toImage();
+    };
+    const QImage masked = shown(form.Edit1, QString(length, u'x'));
+    const QImage plain = shown(form.Edit2, QString(length, u'#'));
+    QCOMPARE(masked, plain);
+}
+
+// However long the text, the box shows its end as it shows the end of a short one. Both
+// lengths are multiples of 64, so that the last mask ends on the same fraction of a pixel
+// whatever the font's advance, in Qt's 64ths.
+void tst_Components::maskedBoxShowsTheEndOfAMegabyte()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\nend\n");
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    const auto shown = [&](qsizetype length) {
+        form.Edit1->SetText(QString(length, u'7'));
+        box->end(false);
+        return box->grab().toImage();
+    };
+    const QImage sixtyFour = shown(64);
+    QCOMPARE(shown(1 << 20), sixtyFour);
+}
+
+// Clicks place the cursor where Qt's own box would, by its layout of the same characters.
+void tst_Components::maskedBoxTakesTheMouse()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
+                                 "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->SetText(QStringLiteral("0123456789"));
+    form.Edit2->SetText(QStringLiteral("##########"));
+    auto *masked = static_cast<QLineEdit *>(form.Edit1->Widget());
+    auto *plain = static_cast<QLineEdit *>(form.Edit2->Widget());
+    const auto at = [plain](int position) {
+        plain->setCursorPosition(position);
+        const QRect caret = plain->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return QPoint(caret.x() + 1, caret.center().y());
+    };
+
+    QTest::mouseClick(masked, Qt::LeftButton, {}, at(3));
+    QCOMPARE(masked->cursorPosition(), 3);
+    QVERIFY(!masked->hasSelectedText());
+    QTest::mouseClick(masked, Qt::LeftButton, Qt::ShiftModifier, at(7));
+    QCOMPARE(masked->selectionStart(), 3);
+    QCOMPARE(masked->selectionLength(), 4);
+
+    QTest::mousePress(masked, Qt::LeftButton, {}, at(8));
+    QTest::mouseMove(masked, at(2));
+    QTest::mouseRelease(masked, Qt::LeftButton, {}, at(2));
+    QCOMPARE(masked->selectionStart(), 2);
+    QCOMPARE(masked->selectionLength(), 6);
+    QCOMPARE(masked->cursorPosition(), 2);
+
+    QTest::mouseClick(masked, Qt::LeftButton, {}, at(9) + QPoint(200, 0));
+    QCOMPARE(masked->cursorPosition(), 10);
+    QVERIFY(!masked->hasSelectedText());
+
+    // A masked text shows no words: a double click selects it all, and so does a third.
+    QTest::mouseDClick(masked, Qt::LeftButton, {}, at(5));
+    QCOMPARE(masked->selectionLength(), 10);
+    QTest::mouseClick(masked, Qt::LeftButton, {}, at(5));
+    QCOMPARE(masked->selectionLength(), 10);
+}
+
+void tst_Components::maskedBoxEditing_data()
+{
+    QTest::addColumn<QString>("keys"); // one letter a key: < > Left/Right, { } with Shift,
+                                       // D Delete, B Backspace, W Ctrl+Backspace, E Ctrl+Delete,
+                                       // H Home, N End, x types x
+    QTest::addColumn<QString>("expected"); // the text, with | at the cursor
+    QTest::newRow("left twice, type") << "<<x"
+                                      << "abcx|de";
+    QTest::newRow("left twice, delete") << "<<D"
+                                        << "abc|e";
+    QTest::newRow("home, right, type") << "H>x"
+                                       << "ax|bcde";
+    QTest::newRow("right at the end stays") << ">x"
+                                            << "abcdex|";
+    QTest::newRow("left at the start stays") << "H<x"
+                                             << "x|abcde";
+    QTest::newRow("shift-left twice, type") << "{{x"
+                                            << "abcx|";
+    QTest::newRow("shift-left, then left collapses to the start") << "{{<x"
+                                                                  << "abcx|de";
+    QTest::newRow("shift-left, then right collapses to the end") << "{{>x"
+                                                                 << "abcdex|";
+    QTest::newRow("shift-right from the start, delete") << "H}}D"
+                                                        << "|cde";
+    QTest::newRow("backspace") << "<B"
+                               << "abc|e";
+    QTest::newRow("ctrl+backspace clears before the cursor") << "<<W"
+                                                             << "|de";
+    QTest::newRow("ctrl+delete clears after the cursor") << "H>E"
+                                                         << "a|";
+    QTest::newRow("delete at the end does nothing") << "ND"
+                                                    << "abcde|";
+    QTest::newRow("a surrogate pair is one step") << "H>>>D"
+                                                  << "abc|de";
+}
+
+// The keys that Qt handles by the text's layout, on a masked box, which keeps none.
+void tst_Components::maskedBoxEditing()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    TestApplication test;
+    TTestForm form(&test.application);
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    box->setFocus(Qt::MouseFocusReason);
+    const bool pair = QString::fromLatin1(QTest::currentDataTag()).contains(u"surrogate");
+    const QString start = pair ? QStringLiteral("ab\U0001F600cde") : QStringLiteral("abcde");
+    form.Edit1->SetText(start);
+    box->setCursorPosition(int(start.size()));
+    for (const QChar key : keys) {
+        switch (key.unicode()) {
+        case '<':
+            QTest::keyClick(box, Qt::Key_Left);
+            break;
+        case '>':
+            QTest::keyClick(box, Qt::Key_Right);
+            break;
+        case '{':
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+            break;
+        case '}':
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        case 'D':
+            QTest::keyClick(box, Qt::Key_Delete);
+            break;
+        case 'B':
+            QTest::keyClick(box, Qt::Key_Backspace);
+            break;
+        case 'W':
+            QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+            break;
+        case 'E':
+            QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
+            break;
+        case 'H':
+            QTest::keyClick(box, Qt::Key_Home);
+            break;
+        case 'N':
+            QTest::keyClick(box, Qt::Key_End);
+            break;
+        default:
+            QTest::keyClicks(box, QString(key));
+            break;
+        }
+    }
+    QString result = form.Edit1->Text();
+    result.insert(box->cursorPosition(), u'|');
+    if (pair)
+        result.replace(QStringLiteral("\U0001F600"), QStringLiteral("c"));
+    QCOMPARE(result, expected);
 }
 
 // Image1 comes before Label1: the label's black rectangle and white text lie over

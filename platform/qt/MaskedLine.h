@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QPainter;
+class QPalette;
+
+// The line of a masked edit box: one mask character for each character of the text. All
+// mask characters are alike, so the line is laid out by arithmetic and only the characters
+// that show are drawn, however long the text; a line edit's own password mode lays out and
+// measures the whole text at every paint, a caret blink included.
+class MaskedLine
+{
+public:
+    void SetFont(const QFont &font, QChar mask);
+
+    // The line's room in the box, and its height: the room's vertical centre, as a line
+    // edit places its text.
+    QRect LineRect(const QRect &contents) const;
+    // Scrolls as a line edit does: a text that fits starts at the left; a longer one keeps
+    // the cursor in view and fills the room up to its end.
+    void Scroll(const QRect &lineRect, int length, int cursor);
+
+    // In the box's coordinates, after the last Scroll.
+    int CursorX(int position) const;
+    int PositionAt(int x, int length) const;
+
+    struct Selection
+    {
+        int start = 0;
+        int end = 0;
+    };
+    // `painter` is clipped to the box's contents.
+    void Paint(QPainter &painter, const QPalette &palette, int length, Selection selection) const;
+    // The caret's rectangle before `position`, `width` pixels wide.
+    QRectF Caret(int position, int width) const;
+
+private:
+    QFont font;
+    QChar mask;
+    qreal advance = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+    int height = 0;
+    QRect line;
+    int scroll = 0;
+
+    qreal Offset(int position) const { return line.x() - scroll + position * advance; }
+};
