@@ -171,15 +171,14 @@ private slots:
         QCOMPARE(version.output, QByteArray("access-digest 1.0.0\n"));
     }
 
-    // With settings folders of its own, empty, so that no settings file of this machine counts.
+    // The harness gives it settings folders of its own, so that no settings file of this
+    // machine counts.
     void unpackedProgramShowsItsLoginWindow()
     {
         XServer server;
         QVERIFY2(server.Start(), qPrintable(server.Error()));
-        QTemporaryDir systemSettings;
         RunningProgram::Options options;
         options.program = Root() + QStringLiteral("/usr/bin/Project1");
-        options.environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemSettings.path());
         RunningProgram program(server, options);
         QVERIFY2(program.Start(), qPrintable(program.Error()));
     }
