@@ -6,9 +6,11 @@
 set -eu
 cd "$(dirname "$0")"
 
-build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium-dev libjpeg-dev libicu-dev libxcb1-dev"
-font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-noto-core fonts-wqy-microhei"
-test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 python3-pyatspi at-spi2-core"
+build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium-dev libicu-dev libxcb1-dev"
+font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-wqy-microhei"
+# The picture generator, which the tests run, needs libjpeg and draws in Noto faces; the program
+# itself only falls back on Noto where Amiri is missing.
+test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 libjpeg-dev fonts-noto-core dpkg-dev lintian man-db python3-pyatspi at-spi2-core"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -35,28 +37,33 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }
 
+# The number of parallel jobs: CMake's and CTest's own variables, else every core.
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 # build FOLDER [CMAKE OPTION...]
 build() {
     folder=$1
     shift
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$folder" --parallel "$(nproc)"
+    cmake --build "$folder" --parallel "$build_jobs"
 }
 
 case "${1:-}" in
 run)
     install_packages $build_packages $font_packages
-    build build
+    # Only the program and access-digest; the same folder may hold the tests' build.
+    build build -DBUILD_TESTING=OFF
     exec build/app/Project1
     ;;
 test)
     install_packages $build_packages $font_packages $test_packages
-    build build -DREQUIRE_TEST_TOOLS=ON
-    build build-asan -DREQUIRE_TEST_TOOLS=ON -DSANITIZE=ON
+    build build -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON
+    build build-asan -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON -DSANITIZE=ON
     # The sanitized run goes ahead when the normal one fails: it tells more about the cause.
     status=0
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)" || status=1
-    ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" || status=1
+    ctest --test-dir build --output-on-failure --parallel "$test_jobs" || status=1
+    ctest --test-dir build-asan --output-on-failure --parallel "$test_jobs" || status=1
     exit $status
     ;;
 *)

@@ -393,30 +393,46 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QByteArray>("complaint"); // the line before the usage
+        QTest::addColumn<QByteArray>("said"); // what comes before the usage, or all of it
+        QTest::addColumn<bool>("usage");      // whether the usage follows
 
         QTest::newRow("--help: usage on standard output")
-            << QStringList{"--help"} << 0 << QByteArray();
+            << QStringList{"--help"} << 0 << QByteArray() << true;
+        QTest::newRow("-h, the same") << QStringList{"-h"} << 0 << QByteArray() << true;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0 << QByteArray("access-digest 1.0.0\n") << false;
+        QTest::newRow("--version with --write: nothing read or written")
+            << QStringList{"--write", "--version"} << 0 << QByteArray("access-digest 1.0.0\n")
+            << false;
         QTest::newRow("an unknown option, named")
             << QStringList{"--write", "--frobnicate"} << 2
-            << QByteArray("access-digest: unknown option --frobnicate\n");
+            << QByteArray("access-digest: unknown option --frobnicate\n") << true;
+        QTest::newRow("-v is no short --version")
+            << QStringList{"-v"} << 2 << QByteArray("access-digest: unknown option -v\n") << true;
         QTest::newRow("--system without --write")
             << QStringList{"--system"} << 2
-            << QByteArray("access-digest: --system goes only with --write\n");
+            << QByteArray("access-digest: --system goes only with --write\n") << true;
         QTest::newRow("an argument, maybe a password, not shown")
             << QStringList{"pw-typed"} << 2
-            << QByteArray("access-digest: arguments other than options are not taken\n");
+            << QByteArray("access-digest: arguments other than options are not taken\n") << true;
     }
+    // What was asked for goes to standard output, a refusal to standard error; nothing to the
+    // other stream.
     void options()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        QFETCH(QByteArray, complaint);
+        QFETCH(QByteArray, said);
+        QFETCH(bool, usage);
 
         const Outcome outcome = Run("0123456789\n", arguments);
         QCOMPARE(outcome.exitCode, exitCode);
-        const QByteArray usage = exitCode == 0 ? outcome.out : outcome.err;
-        QVERIFY2(usage.startsWith(complaint + "Usage: access-digest"), usage.constData());
+        const QByteArray &shown = exitCode == 0 ? outcome.out : outcome.err;
+        QCOMPARE(exitCode == 0 ? outcome.err : outcome.out, QByteArray());
+        if (usage)
+            QVERIFY2(shown.startsWith(said + "Usage: access-digest"), shown.constData());
+        else
+            QCOMPARE(shown, said);
         QVERIFY(!outcome.out.contains("$argon2id$"));
         QVERIFY(!QFileInfo::exists(ConfigHome()));
     }

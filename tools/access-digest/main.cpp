@@ -19,6 +19,7 @@ namespace {
 struct Options
 {
     bool help = false;
+    bool version = false;
     bool write = false;
     bool system = false;
     // Why the command line is refused; empty when it is not.
@@ -37,8 +38,10 @@ Options ParseOptions(int argc, char **argv)
 {
     Options options;
     for (int i = 1; i < argc && options.fault.isEmpty(); ++i) {
-        if (std::strcmp(argv[i], "--help") == 0)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             options.help = true;
+        else if (std::strcmp(argv[i], "--version") == 0)
+            options.version = true;
         else if (std::strcmp(argv[i], "--write") == 0)
             options.write = true;
         else if (std::strcmp(argv[i], "--system") == 0)
@@ -55,16 +58,18 @@ QString Usage()
 {
     return QStringLiteral(
                "Usage: access-digest [--write [--system]]\n"
+               "       access-digest --help | --version\n"
                "\n"
                "Reads a password from standard input and prints its Argon2id digest, the value\n"
                "of Project1's setting AccessPasswordDigest. On a terminal the password is asked\n"
                "twice, without echo; otherwise the first line of the input is the password.\n"
                "\n"
-               "  --write    store the digest in the user's settings file too:\n"
-               "             %1\n"
-               "  --system   with --write: store it in the system's settings file instead:\n"
-               "             %2\n"
-               "  --help     show this help\n")
+               "  --write      store the digest in the user's settings file too:\n"
+               "               %1\n"
+               "  --system     with --write: store it in the system's settings file instead:\n"
+               "               %2\n"
+               "  -h, --help   show this help\n"
+               "  --version    show the version\n")
         .arg(SettingsTarget::User().file, SettingsTarget::System().file);
 }
 
@@ -97,6 +102,10 @@ int Main(int argc, char **argv)
     }
     if (options.help) {
         Print(stdout, Usage());
+        return 0;
+    }
+    if (options.version) {
+        std::puts("access-digest " PROJECT1_VERSION);
         return 0;
     }
     try {

@@ -82,7 +82,7 @@ bool RunningProgram::Start()
     process.setProcessEnvironment(environment);
 
     QStringList command = options.wrapper;
-    command << QStringLiteral(PROJECT1_PATH);
+    command << options.program;
     process.start(command.takeFirst(), command);
     if (!process.waitForStarted(int(Timeouts::Start.count())))
         return Fail(

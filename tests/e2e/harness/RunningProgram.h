@@ -23,6 +23,8 @@ public:
         QStringList wrapper;
         // Variables added to the program's environment, such as LC_ALL.
         QMap<QString, QString> environment;
+        // The program's binary: the one built in this tree, or one installed from it.
+        QString program = QStringLiteral(PROJECT1_PATH);
     };
 
     // The title of the program's windows, as xdotool searches for it.
