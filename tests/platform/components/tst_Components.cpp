@@ -431,42 +431,28 @@ void tst_Components::maskedBoxEditing()
     const QString start = pair ? QStringLiteral("ab\U0001F600cde") : QStringLiteral("abcde");
     form.Edit1->SetText(start);
     box->setCursorPosition(int(start.size()));
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const QHash<QChar, Key> named = {
+        {u'<', {Qt::Key_Left, {}}},
+        {u'>', {Qt::Key_Right, {}}},
+        {u'{', {Qt::Key_Left, Qt::ShiftModifier}},
+        {u'}', {Qt::Key_Right, Qt::ShiftModifier}},
+        {u'D', {Qt::Key_Delete, {}}},
+        {u'B', {Qt::Key_Backspace, {}}},
+        {u'W', {Qt::Key_Backspace, Qt::ControlModifier}},
+        {u'E', {Qt::Key_Delete, Qt::ControlModifier}},
+        {u'H', {Qt::Key_Home, {}}},
+        {u'N', {Qt::Key_End, {}}},
+    };
     for (const QChar key : keys) {
-        switch (key.unicode()) {
-        case '<':
-            QTest::keyClick(box, Qt::Key_Left);
-            break;
-        case '>':
-            QTest::keyClick(box, Qt::Key_Right);
-            break;
-        case '{':
-            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-            break;
-        case '}':
-            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
-            break;
-        case 'D':
-            QTest::keyClick(box, Qt::Key_Delete);
-            break;
-        case 'B':
-            QTest::keyClick(box, Qt::Key_Backspace);
-            break;
-        case 'W':
-            QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
-            break;
-        case 'E':
-            QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
-            break;
-        case 'H':
-            QTest::keyClick(box, Qt::Key_Home);
-            break;
-        case 'N':
-            QTest::keyClick(box, Qt::Key_End);
-            break;
-        default:
+        if (const auto found = named.constFind(key); found != named.cend())
+            QTest::keyClick(box, found->key, found->modifiers);
+        else
             QTest::keyClicks(box, QString(key));
-            break;
-        }
     }
     QString result = form.Edit1->Text();
     result.insert(box->cursorPosition(), u'|');
