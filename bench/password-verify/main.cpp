@@ -1,5 +1,5 @@
 // Times one verification of a password against a digest made at the cost that
-// access-digest uses. The ENTER button verifies twice per click.
+// access-digest uses: the time a click on ENTER waits for, which verifies once.
 
 #include "PasswordDigest.h"
 
@@ -41,5 +41,4 @@ int main()
                 digest.constData());
     std::printf("one verification over %d runs: median %.1f ms, max %.1f ms\n", runs,
                 median.count(), times.back().count());
-    std::printf("one click (two verifications): about %.1f ms\n", 2 * median.count());
 }
