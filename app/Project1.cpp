@@ -6,8 +6,8 @@
 
 int main(int argc, char *argv[])
 {
-    // The desktop entry's name, packaging/com.example.Project1.desktop.
-    TRunTime runTime(argc, argv, QStringLiteral("com.example.Project1"));
+    // The desktop entry's name, packaging/com.example.project1.desktop.
+    TRunTime runTime(argc, argv, QStringLiteral("com.example.project1"));
     if (const std::optional<QString> notice = PasswordCheck().StartupNotice())
         std::fprintf(stderr, "%s\n", qPrintable(*notice));
     return RunProgramBody();

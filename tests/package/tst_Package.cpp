@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("copyright") << "./usr/share/doc/project1/copyright" << data;
         QTest::newRow("changelog") << "./usr/share/doc/project1/changelog.gz" << data;
         QTest::newRow("desktop entry")
-            << "./usr/share/applications/com.example.Project1.desktop" << data;
+            << "./usr/share/applications/com.example.project1.desktop" << data;
     }
     void contents()
     {

@@ -1,9 +1,7 @@
 # Helpers of the packaging checks, for scripts run with cmake -P.
 
 # expect_no_remarks(COMMAND...): runs a validator and fails on its failure and on every remark
-# it makes, hints and pedantic ones too, which do not change its exit code. AppStream's remark
-# on the capital in the component ID is the one expected: the ID is the desktop entry's name,
-# com.example.Project1, which the program hands to Qt as it is.
+# it makes, hints and pedantic ones too, which do not change its exit code.
 function(expect_no_remarks)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
         ERROR_VARIABLE output)
@@ -11,8 +9,6 @@ function(expect_no_remarks)
     string(REPLACE ";" "," lines "${output}")
     string(REPLACE "\n" ";" lines "${lines}")
     list(FILTER lines INCLUDE REGEX "^ *[EWIP]: |: (error|warning|hint): ")
-    set(expected "^ *P: com\\.example\\.Project1:[0-9]+: cid-contains-uppercase-letter ")
-    list(FILTER lines EXCLUDE REGEX "${expected}")
     if(NOT result EQUAL 0 OR lines)
         list(JOIN ARGN " " command)
         message(FATAL_ERROR "${command}\nexited with ${result} and said:\n${output}")

@@ -95,7 +95,7 @@ class TestApplication
 public:
     explicit TestApplication(
         const QString &programFile = QStringLiteral("/usr/bin/Project1"),
-        const QString &desktopFileName = QStringLiteral("com.example.Project1"));
+        const QString &desktopFileName = QStringLiteral("com.example.project1"));
 
     FakeTimers timers;
     RecordingBoxes boxes;
