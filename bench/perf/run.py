@@ -83,8 +83,10 @@ class Session:
         self.env = dict(os.environ)
         self.env.update(DISPLAY=f':{self.display}', LC_ALL='de_DE.UTF-8', QT_QPA_PLATFORM='xcb',
                         XDG_CONFIG_HOME=os.path.join(scratch, 'config'),
+                        XDG_CONFIG_DIRS=os.path.join(scratch, 'system-config'),
                         XDG_RUNTIME_DIR=os.path.join(scratch, 'runtime'))
         os.makedirs(self.env['XDG_CONFIG_HOME'])
+        os.makedirs(self.env['XDG_CONFIG_DIRS'])
         os.makedirs(self.env['XDG_RUNTIME_DIR'], mode=0o700)
         self.server = subprocess.Popen(
             ['Xvfb', f':{self.display}', '-nolisten', 'tcp', '-noreset', '-screen', '0',
@@ -95,7 +97,11 @@ class Session:
             time.sleep(0.05)
         time.sleep(0.3)
         # A window manager, for minimizing; its settings stay out of the program's folder.
+        # openbox still finds its own system-wide settings.
         wm_env = dict(self.env, XDG_CONFIG_HOME=os.path.join(scratch, 'openbox'))
+        wm_env.pop('XDG_CONFIG_DIRS')
+        if 'XDG_CONFIG_DIRS' in os.environ:
+            wm_env['XDG_CONFIG_DIRS'] = os.environ['XDG_CONFIG_DIRS']
         self.wm = subprocess.Popen(['openbox'], env=wm_env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         time.sleep(1.0)
