@@ -135,7 +135,9 @@ run_state() {
         # A running clock from 01:00:00; the monotonic clock stays real, or the timers would drift.
         command=(faketime '2026-12-18 01:00:00' "$binary")
     fi
-    env -u LANG -u LC_TIME LC_ALL=$locale XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$runtime" \
+    # Settings folders of its own, the system's too, so that the demonstration password holds.
+    env -u LANG -u LC_TIME LC_ALL=$locale XDG_CONFIG_HOME="$config" \
+        XDG_CONFIG_DIRS="$config/system" XDG_RUNTIME_DIR="$runtime" \
         QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "${command[@]}" >"$out/$state.stdout" 2>"$out/$state.stderr" &
     launcher=$!
