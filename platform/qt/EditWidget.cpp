@@ -40,7 +40,7 @@ EditWidget::EditWidget()
     QLineEdit::keyPressEvent(&leftToRight);
     const auto changed = [this] {
         if (Masked())
-            RestartCaret();
+            UpdateCaret();
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, changed);
     connect(this, &QLineEdit::selectionChanged, this, changed);
@@ -74,17 +74,14 @@ void EditWidget::focusInEvent(QFocusEvent *event)
     if (event->reason() != Qt::MouseFocusReason)
         selectAll();
     if (Masked())
-        RestartCaret();
+        UpdateCaret();
 }
 
 void EditWidget::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (Masked()) {
-        blink.stop();
-        caretShown = false;
-        update();
-    }
+    if (Masked())
+        UpdateCaret();
 }
 
 void EditWidget::Paste(QClipboard::Mode mode)
@@ -185,24 +182,24 @@ int PreviousPosition(const QString &text, int position)
 // password mode does for its word moves.
 bool EditWidget::MaskedKey(QKeyEvent *event)
 {
-    const QString shown = text();
+    const QString typed = text();
     const int cursor = cursorPosition();
     const bool editable = !isReadOnly();
     if (event == QKeySequence::MoveToNextChar)
-        MoveMaskedCursor(hasSelectedText() ? selectionEnd() : NextPosition(shown, cursor), false);
+        MoveMaskedCursor(hasSelectedText() ? selectionEnd() : NextPosition(typed, cursor), false);
     else if (event == QKeySequence::MoveToPreviousChar)
-        MoveMaskedCursor(hasSelectedText() ? selectionStart() : PreviousPosition(shown, cursor),
+        MoveMaskedCursor(hasSelectedText() ? selectionStart() : PreviousPosition(typed, cursor),
                          false);
     else if (event == QKeySequence::SelectNextChar)
-        MoveMaskedCursor(NextPosition(shown, cursor), true);
+        MoveMaskedCursor(NextPosition(typed, cursor), true);
     else if (event == QKeySequence::SelectPreviousChar)
-        MoveMaskedCursor(PreviousPosition(shown, cursor), true);
+        MoveMaskedCursor(PreviousPosition(typed, cursor), true);
     else if (event == QKeySequence::Delete && editable) {
         if (!hasSelectedText())
-            MoveMaskedCursor(NextPosition(shown, cursor), true);
+            MoveMaskedCursor(NextPosition(typed, cursor), true);
         del();
     } else if (event == QKeySequence::DeleteEndOfWord && editable) {
-        MoveMaskedCursor(shown.size(), true);
+        MoveMaskedCursor(typed.size(), true);
         del();
     } else if ((event == QKeySequence::DeleteStartOfWord ||
                 (event->key() == Qt::Key_Backspace && event->modifiers() & Qt::ControlModifier)) &&
@@ -223,10 +220,16 @@ void EditWidget::MoveMaskedCursor(int position, bool mark)
         setCursorPosition(position);
         return;
     }
-    int anchor = cursorPosition();
-    if (hasSelectedText())
-        anchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+    const int anchor = SelectionAnchor();
     setSelection(anchor, position - anchor);
+}
+
+// The selection's end that the cursor is not at; the cursor itself without a selection.
+int EditWidget::SelectionAnchor() const
+{
+    if (!hasSelectedText())
+        return cursorPosition();
+    return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
 }
 
 int EditWidget::PositionAt(const QPoint &point)
@@ -252,9 +255,7 @@ void EditWidget::mousePressEvent(QMouseEvent *event)
     }
     MoveMaskedCursor(PositionAt(event->position().toPoint()),
                      event->modifiers() & Qt::ShiftModifier);
-    dragAnchor = cursorPosition();
-    if (hasSelectedText())
-        dragAnchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+    dragAnchor = SelectionAnchor();
 }
 
 void EditWidget::mouseMoveEvent(QMouseEvent *event)
@@ -335,7 +336,7 @@ void EditWidget::paintEvent(QPaintEvent *event)
                                .marginsRemoved(textMargins());
     painter.setClipRect(contents);
     const int length = int(text().size());
-    maskedLine.Scroll(maskedLine.LineRect(contents), length, cursorPosition());
+    maskedLine.Scroll(contents, length, cursorPosition());
     MaskedLine::Selection selection;
     if (hasSelectedText())
         selection = {selectionStart(), selectionEnd()};
@@ -375,8 +376,9 @@ QRect EditWidget::CaretRect() const
     return maskedLine.Caret(cursorPosition(), CaretWidth()).toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
-// The caret shows at once after every change and then blinks, while the box has the focus.
-void EditWidget::RestartCaret()
+// While the box has the focus, the caret shows at once after every change and then blinks;
+// without the focus it is hidden.
+void EditWidget::UpdateCaret()
 {
     caretShown = hasFocus();
     const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;

@@ -55,7 +55,8 @@ private:
     int PositionAt(const QPoint &point);
     bool MaskedKey(QKeyEvent *event);
     void MoveMaskedCursor(int position, bool mark);
+    int SelectionAnchor() const;
     int CaretWidth() const;
     QRect CaretRect() const;
-    void RestartCaret();
+    void UpdateCaret();
 };

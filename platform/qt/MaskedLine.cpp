@@ -26,15 +26,10 @@ void MaskedLine::SetFont(const QFont &value, QChar maskCharacter)
     height = std::max(whole.boundingRect(QString(mask)).height(), whole.height());
 }
 
-QRect MaskedLine::LineRect(const QRect &contents) const
+void MaskedLine::Scroll(const QRect &contents, int length, int cursor)
 {
     const int top = contents.y() + (contents.height() - height + 1) / 2;
-    return {contents.x() + SideMargin, top, contents.width() - 2 * SideMargin, height};
-}
-
-void MaskedLine::Scroll(const QRect &lineRect, int length, int cursor)
-{
-    line = lineRect;
+    line = QRect(contents.x() + SideMargin, top, contents.width() - 2 * SideMargin, height);
     const int cursorX = qRound(cursor * advance);
     const int used = qRound(length * advance) + 1;
     if (used <= line.width())
@@ -47,11 +42,6 @@ void MaskedLine::Scroll(const QRect &lineRect, int length, int cursor)
         scroll = used - line.width() + 1;
     else
         scroll = std::max(0, scroll);
-}
-
-int MaskedLine::CursorX(int position) const
-{
-    return qRound(Offset(position));
 }
 
 int MaskedLine::PositionAt(int x, int length) const

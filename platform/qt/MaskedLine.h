@@ -15,15 +15,12 @@ class MaskedLine
 public:
     void SetFont(const QFont &font, QChar mask);
 
-    // The line's room in the box, and its height: the room's vertical centre, as a line
-    // edit places its text.
-    QRect LineRect(const QRect &contents) const;
-    // Scrolls as a line edit does: a text that fits starts at the left; a longer one keeps
-    // the cursor in view and fills the room up to its end.
-    void Scroll(const QRect &lineRect, int length, int cursor);
+    // Places the line in the box's contents, at their vertical centre as a line edit places
+    // its text, and scrolls as a line edit does: a text that fits starts at the left; a
+    // longer one keeps the cursor in view and fills the room up to its end.
+    void Scroll(const QRect &contents, int length, int cursor);
 
     // In the box's coordinates, after the last Scroll.
-    int CursorX(int position) const;
     int PositionAt(int x, int length) const;
 
     struct Selection
