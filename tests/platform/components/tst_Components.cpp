@@ -112,7 +112,8 @@ void tst_Components::editBox()
                                  "  object Edit2: TEdit\n  end\nend\n");
     auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
 
-    QCOMPARE(form.Edit1->Height(), QFontMetrics(ToQFont(form.Edit1->Font())).height() + 8);
+    // Sized to its font: the 21-pixel line of 19-pixel Liberation Sans, and 8 pixels more.
+    QCOMPARE(form.Edit1->Height(), 29);
     form.Edit1->SetText(QStringLiteral("0123 56"));
     QVERIFY(box->displayText().isEmpty());
     QCOMPARE(form.Edit1->Text(), QStringLiteral("0123 56"));
