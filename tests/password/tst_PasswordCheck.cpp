@@ -1,3 +1,4 @@
+#include "FakeServices.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
 #include "components/Exception.h"
@@ -247,15 +248,21 @@ private slots:
     // the digest in force are the same: the setting is read each time.
     void answerKeptForTheSameTextAndDigestOnly()
     {
+        CountingVerifier verifier;
+        verifier.verify = PasswordDigest::Verify;
         QVERIFY(Place(UserFile(), Setting(CheapDigest(UserPassword.toUtf8()))));
-        const PasswordCheck check = Check();
+        const PasswordCheck check({UserFile(), {SystemFile()}}, verifier);
         QVERIFY(check.Matches(UserPassword));
         QVERIFY(check.Matches(UserPassword));
+        QCOMPARE(verifier.Verifications(), 1);
         QVERIFY(!check.Matches(SystemPassword));
+        QVERIFY(!check.Matches(SystemPassword));
+        QCOMPARE(verifier.Verifications(), 2);
 
         QVERIFY(Place(UserFile(), Setting(CheapDigest(SystemPassword.toUtf8()))));
         QVERIFY(!check.Matches(UserPassword));
         QVERIFY(check.Matches(SystemPassword));
+        QCOMPARE(verifier.Verifications(), 4);
     }
 
     void source_data()
