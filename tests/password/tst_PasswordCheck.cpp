@@ -114,6 +114,9 @@ const QString HerePassword = QStringLiteral("here-secret");
 const QString FirstPassword = QStringLiteral("first-secret");
 const QString SecondPassword = QStringLiteral("second-secret");
 const QByteArray OtherSettingsOnly = "[General]\nOther=1\n";
+const QString DemonstrationNotice =
+    QStringLiteral("Project1: no AccessPasswordDigest is set; the demonstration password is in "
+                   "force. Set your own with access-digest --write.");
 // In a table of files: a symbolic link to nothing in the file's place.
 const QByteArray LinkToNothing = "(a symbolic link to nothing)";
 
@@ -308,7 +311,7 @@ private slots:
             QVERIFY2(check.Matches(candidate) == (candidate == password), qPrintable(candidate));
         QCOMPARE(check.DemonstrationDigestInForce(), password == DemonstrationPassword);
         QCOMPARE(check.StartupNotice(), password == DemonstrationPassword
-                                            ? std::optional(PasswordCheck::DemonstrationNotice())
+                                            ? std::optional(DemonstrationNotice)
                                             : std::nullopt);
     }
 
