@@ -47,7 +47,7 @@ void TForm1::FormCreate(TObject *)
 // second reads the setting again but takes the first one's verification.
 void TForm1::Button1Click(TObject *)
 {
-    const PasswordCheck check;
+    const PasswordCheck check(SettingsLocation::Default(), Application->Verifier());
     if (check.Matches(Edit1->Text()))
         Form1->SetVisible(false);
     if (!check.Matches(Edit1->Text()))

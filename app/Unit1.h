@@ -6,19 +6,19 @@
 class TForm1 : public TForm
 {
 public:
-    TImage *Image2;
-    TLabel *Label1;
-    TImage *Image1;
-    TLabel *Label2;
-    TLabel *Label3;
-    TLabel *Label4;
-    TLabel *Label5;
-    TEdit *Edit1;
-    TButton *Button1;
-    TEdit *Edit2;
-    TButton *Button2;
-    TEdit *Edit3;
-    TTimer *Timer1;
+    TImage *Image2 = nullptr;
+    TLabel *Label1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TButton *Button1 = nullptr;
+    TEdit *Edit2 = nullptr;
+    TButton *Button2 = nullptr;
+    TEdit *Edit3 = nullptr;
+    TTimer *Timer1 = nullptr;
 
     void Timer1Timer(TObject *Sender);
     void FormCreate(TObject *Sender);

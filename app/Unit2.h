@@ -6,16 +6,16 @@
 class TForm2 : public TForm
 {
 public:
-    TImage *Image1;
-    TLabel *Label4;
-    TEdit *Edit2;
-    TEdit *Edit3;
-    TLabel *Label5;
-    TTimer *Timer1;
-    TLabel *Label1;
-    TLabel *Label2;
-    TLabel *Label3;
-    TImage *Image2;
+    TImage *Image1 = nullptr;
+    TLabel *Label4 = nullptr;
+    TEdit *Edit2 = nullptr;
+    TEdit *Edit3 = nullptr;
+    TLabel *Label5 = nullptr;
+    TTimer *Timer1 = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TImage *Image2 = nullptr;
 
     void Timer1Timer(TObject *Sender);
 

@@ -1,5 +1,6 @@
 #include "PasswordCheck.h"
 
+#include "Argon2idVerifier.h"
 #include "PasswordDigest.h"
 #include "SecretBuffer.h"
 #include "StoredDigest.h"
@@ -15,9 +16,20 @@ namespace {
 constexpr char DemonstrationDigest[] = "$argon2id$v=19$m=65536,t=2,p=1$GFOU6y+DRHeqXek/"
                                        "ia8WSg$QctVmpHg2MpfepTLvjGQ+e/KxeIBjcbplHfv5MosrIU";
 
+const DigestVerifier &Argon2id()
+{
+    static const Argon2idVerifier verifier;
+    return verifier;
+}
+
 } // namespace
 
-PasswordCheck::PasswordCheck(SettingsLocation location) : location(std::move(location))
+PasswordCheck::PasswordCheck(SettingsLocation location)
+    : PasswordCheck(std::move(location), Argon2id())
+{}
+
+PasswordCheck::PasswordCheck(SettingsLocation location, const DigestVerifier &verifier)
+    : location(std::move(location)), verifier(&verifier)
 {}
 
 bool PasswordCheck::Matches(const QString &typedText) const
@@ -26,7 +38,7 @@ bool PasswordCheck::Matches(const QString &typedText) const
     SecretBuffer typed = SecretBuffer::Utf8Of(typedText);
     if (last && last->digest == digest && last->typed.Bytes() == typed.Bytes())
         return last->matched;
-    const bool matched = PasswordDigest::Verify(digest, typed.Bytes());
+    const bool matched = verifier->Verify(digest, typed.Bytes());
     last.emplace(digest, std::move(typed), matched);
     return matched;
 }

@@ -2,6 +2,7 @@
 
 #include "SecretBuffer.h"
 #include "SettingsLocation.h"
+#include "services/DigestVerifier.h"
 
 #include <QString>
 
@@ -16,9 +17,14 @@
 class PasswordCheck
 {
 public:
+    // Verifies with Argon2id.
     explicit PasswordCheck(SettingsLocation location = SettingsLocation::Default());
-    // A copy checks the same location, and starts without an answer of its own.
-    PasswordCheck(const PasswordCheck &other) : location(other.location) {}
+    // Verifies with verifier, which must outlive the check.
+    PasswordCheck(SettingsLocation location, const DigestVerifier &verifier);
+    // A copy checks the same location with the same verifier, and starts without an answer
+    // of its own.
+    PasswordCheck(const PasswordCheck &other) : location(other.location), verifier(other.verifier)
+    {}
     PasswordCheck &operator=(const PasswordCheck &) = delete;
 
     // Whether the whole of typedText, as text, is the password. Raises Exception, naming
@@ -49,5 +55,6 @@ private:
     std::optional<QByteArray> UsableStoredDigest() const;
 
     SettingsLocation location;
+    const DigestVerifier *verifier;
     mutable std::optional<Answer> last;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class DigestVerifier;
 class Exception;
 class MessageBoxes;
 class ScreenMetrics;
@@ -30,6 +31,7 @@ public:
         MessageBoxes *boxes;
         SystemClock *clock;
         ScreenMetrics *screen;
+        const DigestVerifier *verifier;
     };
 
     // `desktopFileName` is the program's desktop entry without ".desktop", with which a
@@ -75,6 +77,8 @@ public:
     bool AnyFormVisible() const;
     SystemTimers &Timers() const { return *services.timers; }
     SystemClock &Clock() const { return *services.clock; }
+    // How the login password is verified, for the password check.
+    const DigestVerifier &Verifier() const { return *services.verifier; }
     // The regional time and date layouts, read at start-up and again, whole,
     // whenever the locale changes.
     const TFormatSettings &FormatSettings() const { return formatSettings; }

@@ -19,13 +19,15 @@ void UseClassicLook()
 
 } // namespace
 
-TRunTime::TRunTime(int &argc, char **argv, const QString &desktopFileName) : qt(argc, argv)
+TRunTime::TRunTime(int &argc, char **argv, const QString &desktopFileName,
+                   const DigestVerifier &verifier)
+    : qt(argc, argv)
 {
     display.Opened();
     UseClassicLook();
-    application =
-        std::make_unique<TApplication>(QCoreApplication::applicationFilePath(), desktopFileName,
-                                       TApplication::Services{&timers, &boxes, &clock, &screen});
+    application = std::make_unique<TApplication>(
+        QCoreApplication::applicationFilePath(), desktopFileName,
+        TApplication::Services{&timers, &boxes, &clock, &screen, &verifier});
     terminationSignals.Watch([] { Application->Terminate(); });
 }
 

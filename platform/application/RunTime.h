@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <memory>
 
+class DigestVerifier;
 class TApplication;
 
 // Run-time start-up and its end: the signals that end the program, Qt's application, and
@@ -19,8 +20,10 @@ class TApplication;
 class TRunTime
 {
 public:
-    // `desktopFileName` as TApplication takes it.
-    TRunTime(int &argc, char **argv, const QString &desktopFileName);
+    // `desktopFileName` as TApplication takes it; `verifier`, which must outlive the run
+    // time, comes from the password library, which the platform does not know.
+    TRunTime(int &argc, char **argv, const QString &desktopFileName,
+             const DigestVerifier &verifier);
     ~TRunTime();
 
 private:

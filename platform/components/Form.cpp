@@ -188,10 +188,23 @@ TNotifyEvent TForm::PublishedHandler(const QString &name) const
     return found == handlers.end() ? TNotifyEvent() : found->second;
 }
 
+bool TForm::PublishesField(const QString &name) const
+{
+    return fields.count(name) != 0;
+}
+
 bool TForm::BindField(const QString &name, TComponent *component) const
 {
     const auto found = fields.find(name);
-    return found == fields.end() || found->second(component);
+    return found != fields.end() && found->second.bind(component);
+}
+
+QString TForm::UnfilledField() const
+{
+    for (const auto &[name, field] : fields)
+        if (!field.filled())
+            return name;
+    return {};
 }
 
 QWidget *TForm::ClientWidget() const

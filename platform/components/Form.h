@@ -64,12 +64,18 @@ public:
     void Loaded() override;
 
 protected:
+    // A field published under a name takes the description's component of that name. The
+    // description must fill every published field, and each of its components needs one.
+    // The field must start as a null pointer: reading tells an empty one by it.
     template <class T> void Publish(const QString &name, T *&field)
     {
-        fields[name] = [&field](TComponent *component) {
-            field = dynamic_cast<T *>(component);
-            return field != nullptr;
-        };
+        fields[name] = {[&field](TComponent *component) {
+                            field = dynamic_cast<T *>(component);
+                            return field != nullptr;
+                        },
+                        [&field] {
+                            return field != nullptr;
+                        }};
     }
     template <class F> void Publish(const QString &name, void (F::*handler)(TObject *))
     {
@@ -81,8 +87,17 @@ protected:
 private:
     friend class FormInternals;
 
+    struct PublishedField
+    {
+        // Fills the field; false when the component is of another class.
+        std::function<bool(TComponent *)> bind;
+        std::function<bool()> filled;
+    };
+
     TNotifyEvent PublishedHandler(const QString &name) const;
+    bool PublishesField(const QString &name) const;
     bool BindField(const QString &name, TComponent *component) const;
+    QString UnfilledField() const;
     QWidget *ClientWidget() const;
     void InvalidateClientArea(const QRect &area) const;
     void ExtentChanged() const;
@@ -100,7 +115,7 @@ private:
     void PlaceOnFirstShow();
 
     std::unique_ptr<FormWindow> window;
-    std::map<QString, std::function<bool(TComponent *)>> fields;
+    std::map<QString, PublishedField> fields;
     std::map<QString, TNotifyEvent> handlers;
     QString caption;
     TColor color = clBtnFace;

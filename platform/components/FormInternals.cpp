@@ -7,9 +7,19 @@ TNotifyEvent FormInternals::PublishedHandler(const TForm &form, const QString &n
     return form.PublishedHandler(name);
 }
 
+bool FormInternals::PublishesField(const TForm &form, const QString &name)
+{
+    return form.PublishesField(name);
+}
+
 bool FormInternals::BindField(const TForm &form, const QString &name, TComponent *component)
 {
     return form.BindField(name, component);
+}
+
+QString FormInternals::UnfilledField(const TForm &form)
+{
+    return form.UnfilledField();
 }
 
 QWidget *FormInternals::ClientWidget(const TForm &form)

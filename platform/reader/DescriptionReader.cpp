@@ -108,6 +108,8 @@ void ReadChild(TForm &form, const DescriptionObject &child, const FormReadContex
     if (!component)
         throw EReadError(PlatformTexts::UnknownClass(child.className));
     component->SetName(child.name);
+    if (!FormInternals::PublishesField(form, child.name))
+        throw EReadError(PlatformTexts::ComponentWithoutField(child.name));
     if (!FormInternals::BindField(form, child.name, component))
         throw EReadError(PlatformTexts::FieldTypeMismatch(child.name, child.className));
     ReadObject(form, *component, child, context);
@@ -153,5 +155,7 @@ void ReadDescription(TForm &form, const QString &text)
     const FormReadContext context(form);
     ReadObject(form, form, *root, context);
     context.ResolveReferences();
+    if (const QString field = FormInternals::UnfilledField(form); !field.isEmpty())
+        throw EReadError(PlatformTexts::FieldWithoutComponent(field));
     form.Loaded();
 }

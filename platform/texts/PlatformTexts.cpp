@@ -37,6 +37,16 @@ QString FieldTypeMismatch(const QString &field, const QString &className)
     return QStringLiteral("Le champ %1 n'est pas de la classe %2").arg(field, className);
 }
 
+QString ComponentWithoutField(const QString &component)
+{
+    return QStringLiteral("Le composant %1 n'a pas de champ publié").arg(component);
+}
+
+QString FieldWithoutComponent(const QString &field)
+{
+    return QStringLiteral("Le champ publié %1 n'a pas de composant").arg(field);
+}
+
 QString PictureUnreadable(const QString &file)
 {
     return QStringLiteral("Image %1 illisible").arg(file);

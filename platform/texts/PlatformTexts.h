@@ -13,6 +13,8 @@ QString UnknownMethod(const QString &method);
 QString UnknownComponent(const QString &name);
 QString DuplicateName(const QString &name);
 QString FieldTypeMismatch(const QString &field, const QString &className);
+QString ComponentWithoutField(const QString &component);
+QString FieldWithoutComponent(const QString &field);
 QString PictureUnreadable(const QString &file);
 QString DescriptionMissing(const QString &resource);
 QString DescriptionSyntax(int line, const QString &what);

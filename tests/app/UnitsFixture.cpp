@@ -10,6 +10,7 @@ UnitsFixture::UnitsFixture(const QLocale &locale, const QByteArray &password)
         "\"\n");
     QLocale::setDefault(locale);
     test = std::make_unique<TestApplication>();
+    test->verifier.verify = PasswordDigest::Verify;
     test->application.CreateForm(Form1);
     test->application.CreateForm(Form2);
 }

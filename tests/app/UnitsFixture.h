@@ -15,7 +15,8 @@
 #include <memory>
 
 // Both windows created from their real descriptions on fake services, in the
-// regional layout and with the login password the test gives.
+// regional layout and with the login password the test gives; the password is
+// verified as the program does, and the verifications counted.
 class UnitsFixture
 {
 public:

@@ -145,6 +145,9 @@ void tst_Unit1::enter()
     Form1->Edit1->SetText(typed);
     Form1->Button1->Click();
 
+    // The handler tests the text twice; only the first test verifies, a tenth of a second
+    // and 64 MiB.
+    QCOMPARE(units.test->verifier.Verifications(), 1);
     QCOMPARE(Form1->Visible(), !opens);
     QCOMPARE(Form2->Visible(), opens);
     QCOMPARE(Form1->Edit1->Text(), typed);
@@ -258,6 +261,7 @@ void tst_Unit1::unusableSettingIsReported()
     Form1->Show();
     Form1->Edit1->SetText(QStringLiteral("0123456789"));
     Form1->Button1->Click();
+    QCOMPARE(units.test->verifier.Verifications(), 0);
     QCOMPARE(units.test->boxes.shown.size(), 1);
     const RecordingBoxes::Box box = units.test->boxes.shown.first();
     QCOMPARE(box.kind, QStringLiteral("error"));

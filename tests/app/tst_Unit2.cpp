@@ -124,26 +124,32 @@ void tst_Unit2::placedAtTheDesktopCentre()
 void tst_Unit2::tenSecondCycle_data()
 {
     QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("time");
     QTest::addColumn<int>("madeBy");
     QTest::addColumn<int>("years");
     QTest::addColumn<Seen>("seen");
-    for (int digit = 0; digit < 10; ++digit) {
-        const bool even = digit % 2 == 0;
-        QTest::addRow("second :3%d", digit)
-            << 30 + digit << (even ? clBlue : clYellow) << (even ? clLime : clRed)
-            << (digit == 0 || digit == 9 ? Seen::Credits : Seen::Large);
-    }
+    QTest::newRow(":30") << 30 << "21:45:30" << clBlue << clLime << Seen::Credits;
+    QTest::newRow(":31") << 31 << "21:45:31" << clYellow << clRed << Seen::Large;
+    QTest::newRow(":32") << 32 << "21:45:32" << clBlue << clLime << Seen::Large;
+    QTest::newRow(":33") << 33 << "21:45:33" << clYellow << clRed << Seen::Large;
+    QTest::newRow(":34") << 34 << "21:45:34" << clBlue << clLime << Seen::Large;
+    QTest::newRow(":35") << 35 << "21:45:35" << clYellow << clRed << Seen::Large;
+    QTest::newRow(":36") << 36 << "21:45:36" << clBlue << clLime << Seen::Large;
+    QTest::newRow(":37") << 37 << "21:45:37" << clYellow << clRed << Seen::Large;
+    QTest::newRow(":38") << 38 << "21:45:38" << clBlue << clLime << Seen::Large;
+    QTest::newRow(":39") << 39 << "21:45:39" << clYellow << clRed << Seen::Credits;
 }
 
 void tst_Unit2::tenSecondCycle()
 {
     QFETCH(int, second);
+    QFETCH(QString, time);
     QFETCH(int, madeBy);
     QFETCH(int, years);
     QFETCH(Seen, seen);
     UnitsFixture units;
     units.TickForm2({At(21, 45, second)});
-    QCOMPARE(Form2->Edit2->Text(), QStringLiteral("21:45:%1").arg(second));
+    QCOMPARE(Form2->Edit2->Text(), time);
     QCOMPARE(Form2->Edit3->Text(), QStringLiteral("18.12.26"));
     QCOMPARE(Form2->Label1->Font().Color(), madeBy);
     QCOMPARE(Form2->Label2->Font().Color(), madeBy);

@@ -1,3 +1,4 @@
+#include "FakeServices.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
 #include "components/Exception.h"
@@ -113,6 +114,9 @@ const QString HerePassword = QStringLiteral("here-secret");
 const QString FirstPassword = QStringLiteral("first-secret");
 const QString SecondPassword = QStringLiteral("second-secret");
 const QByteArray OtherSettingsOnly = "[General]\nOther=1\n";
+const QString DemonstrationNotice =
+    QStringLiteral("Project1: no AccessPasswordDigest is set; the demonstration password is in "
+                   "force. Set your own with access-digest --write.");
 // In a table of files: a symbolic link to nothing in the file's place.
 const QByteArray LinkToNothing = "(a symbolic link to nothing)";
 
@@ -247,15 +251,21 @@ private slots:
     // the digest in force are the same: the setting is read each time.
     void answerKeptForTheSameTextAndDigestOnly()
     {
+        CountingVerifier verifier;
+        verifier.verify = PasswordDigest::Verify;
         QVERIFY(Place(UserFile(), Setting(CheapDigest(UserPassword.toUtf8()))));
-        const PasswordCheck check = Check();
+        const PasswordCheck check({UserFile(), {SystemFile()}}, verifier);
         QVERIFY(check.Matches(UserPassword));
         QVERIFY(check.Matches(UserPassword));
+        QCOMPARE(verifier.Verifications(), 1);
         QVERIFY(!check.Matches(SystemPassword));
+        QVERIFY(!check.Matches(SystemPassword));
+        QCOMPARE(verifier.Verifications(), 2);
 
         QVERIFY(Place(UserFile(), Setting(CheapDigest(SystemPassword.toUtf8()))));
         QVERIFY(!check.Matches(UserPassword));
         QVERIFY(check.Matches(SystemPassword));
+        QCOMPARE(verifier.Verifications(), 4);
     }
 
     void source_data()
@@ -301,7 +311,7 @@ private slots:
             QVERIFY2(check.Matches(candidate) == (candidate == password), qPrintable(candidate));
         QCOMPARE(check.DemonstrationDigestInForce(), password == DemonstrationPassword);
         QCOMPARE(check.StartupNotice(), password == DemonstrationPassword
-                                            ? std::optional(PasswordCheck::DemonstrationNotice())
+                                            ? std::optional(DemonstrationNotice)
                                             : std::nullopt);
     }
 

@@ -49,7 +49,13 @@ QDateTime SetClock::LocalTime() const
     return readings.first();
 }
 
+bool CountingVerifier::Verify(const QByteArray &digest, QByteArrayView password) const
+{
+    ++verifications;
+    return verify && verify(digest, password);
+}
+
 TestApplication::TestApplication(const QString &programFile, const QString &desktopFileName)
     : application(programFile, desktopFileName,
-                  TApplication::Services{&timers, &boxes, &clock, &screen})
+                  TApplication::Services{&timers, &boxes, &clock, &screen, &verifier})
 {}

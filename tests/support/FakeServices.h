@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/Application.h"
+#include "services/DigestVerifier.h"
 #include "services/MessageBoxes.h"
 #include "services/ScreenMetrics.h"
 #include "services/SystemClock.h"
@@ -79,6 +80,19 @@ private:
     mutable int taken = 0;
 };
 
+// Counts the verifications, and leaves each to `verify`; without one, nothing matches.
+class CountingVerifier : public DigestVerifier
+{
+public:
+    bool Verify(const QByteArray &digest, QByteArrayView password) const override;
+    int Verifications() const { return verifications; }
+
+    std::function<bool(const QByteArray &digest, QByteArrayView password)> verify;
+
+private:
+    mutable int verifications = 0;
+};
+
 class FakeScreen : public ScreenMetrics
 {
 public:
@@ -101,5 +115,6 @@ public:
     RecordingBoxes boxes;
     SetClock clock;
     FakeScreen screen;
+    CountingVerifier verifier;
     TApplication application;
 };

@@ -99,8 +99,8 @@ void tst_Application::guardReportsAndGoesOn()
     QCOMPARE(test.boxes.shown[1].text, QStringLiteral("out of memory."));
 }
 
-// A failure while reports are open opens one over them, up to the bound; past
-// it, failures go to standard error and nothing nests further.
+// A failure while reports are open opens one over them, up to four; past them,
+// failures go to standard error and nothing nests further.
 void tst_Application::reportsStackUpToTheirBound()
 {
     TestApplication test;
@@ -116,12 +116,12 @@ void tst_Application::reportsStackUpToTheirBound()
             fail();
     };
     fail();
-    QCOMPARE(test.boxes.shown.size(), TApplication::MaxOpenReports);
-    QCOMPARE(failures, TApplication::MaxOpenReports + 1);
+    QCOMPARE(test.boxes.shown.size(), 4);
+    QCOMPARE(failures, 5);
 
     test.boxes.whileOpen = nullptr;
     fail();
-    QCOMPARE(test.boxes.shown.size(), TApplication::MaxOpenReports + 1);
+    QCOMPARE(test.boxes.shown.size(), 5);
 }
 
 void tst_Application::fatalReport_data()

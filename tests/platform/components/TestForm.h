@@ -2,12 +2,18 @@
 
 #include "ComponentLibrary.h"
 
-// A form whose class publishes one field of each kind of component and a few
-// handlers, for reading descriptions in tests.
+#include <QStringList>
+#include <functional>
+
+// A form whose class has fields for a few components of each kind and publishes a few
+// handlers, for reading descriptions in tests. It publishes the fields named, so that a
+// description holds just those components; by default the ones its own description has.
 class TTestForm : public TForm
 {
 public:
-    explicit TTestForm(TComponent *Owner);
+    explicit TTestForm(TComponent *Owner,
+                       const QStringList &published = {"Image1", "Label1", "Edit1", "Button1",
+                                                       "Edit2", "Timer1"});
 
     TLabel *Label1 = nullptr;
     TLabel *Label2 = nullptr;

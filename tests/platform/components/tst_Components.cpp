@@ -89,7 +89,7 @@ void tst_Components::labelSizesItselfToItsText()
     QFETCH(bool, arabic);
     QFETCH(QSize, size);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Label1"});
     ReadDescription(form, Head +
                               "  object Label1: TLabel\n    Left = 136\n    Top = 320\n"
                               "    Width = 5\n    Height = 5\n    Caption = '" +
@@ -106,13 +106,14 @@ void tst_Components::labelSizesItselfToItsText()
 void tst_Components::editBox()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    Height = 99\n"
                                  "    PasswordChar = '#'\n    Font.Height = -19\n  end\n"
                                  "  object Edit2: TEdit\n  end\nend\n");
     auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
 
-    QCOMPARE(form.Edit1->Height(), QFontMetrics(ToQFont(form.Edit1->Font())).height() + 8);
+    // Sized to its font: the 21-pixel line of 19-pixel Liberation Sans, and 8 pixels more.
+    QCOMPARE(form.Edit1->Height(), 29);
     form.Edit1->SetText(QStringLiteral("0123 56"));
     QVERIFY(box->displayText().isEmpty());
     QCOMPARE(form.Edit1->Text(), QStringLiteral("0123 56"));
@@ -143,7 +144,7 @@ void tst_Components::editReadsLeftToRight()
     QFETCH(QString, text);
     QFETCH(int, leftmost);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 50\n  end\nend\n");
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Handle()));
@@ -181,7 +182,7 @@ void tst_Components::pasteTakesTheFirstLine()
     QFETCH(bool, byMenu);
     QFETCH(QString, expected);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
     auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
@@ -207,7 +208,7 @@ void tst_Components::pasteTakesTheFirstLine()
 void tst_Components::maskedPasteReplacesTheSelection()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
     auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
@@ -227,7 +228,7 @@ void tst_Components::maskedPasteReplacesTheSelection()
 void tst_Components::editMenuInThePlatformsWords()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n  end\nend\n");
     std::unique_ptr<QMenu> menu(static_cast<EditWidget *>(form.Edit1->Widget())->ContextMenu());
     QStringList texts;
@@ -291,7 +292,7 @@ void tst_Components::maskedBoxLooksLikeItsMaskTyped()
     QFETCH(int, selectionLength);
     QFETCH(bool, focused);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
                                  "    Font.Height = -19\n  end\n"
                                  "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
@@ -320,7 +321,7 @@ void tst_Components::maskedBoxLooksLikeItsMaskTyped()
 void tst_Components::maskedBoxShowsTheEndOfAMegabyte()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
                                  "    Font.Height = -19\n  end\nend\n");
     auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
@@ -337,7 +338,7 @@ void tst_Components::maskedBoxShowsTheEndOfAMegabyte()
 void tst_Components::maskedBoxTakesTheMouse()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
                                  "    Font.Height = -19\n  end\n"
                                  "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
@@ -421,7 +422,7 @@ void tst_Components::maskedBoxEditing()
     QFETCH(QString, keys);
     QFETCH(QString, expected);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
@@ -466,7 +467,7 @@ void tst_Components::maskedBoxEditing()
 void tst_Components::stackingFollowsCreationOrder()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Image1", "Label1", "Edit1"});
     ReadDescription(form, Head + "  object Image1: TImage\n    Width = 40\n    Height = 30\n"
                                  "    Picture = 'red.bmp'\n  end\n"
                                  "  object Label1: TLabel\n    Left = 20\n    Caption = 'label'\n"
@@ -482,7 +483,7 @@ void tst_Components::stackingFollowsCreationOrder()
 void tst_Components::imageShowsItsPictureUnscaledAndClipped()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Image1"});
     ReadDescription(form, Head + "  object Image1: TImage\n    Left = -10\n    Top = 5\n"
                                  "    Width = 60\n    Height = 20\n    Picture = 'red.bmp'\n"
                                  "  end\nend\n");
@@ -539,7 +540,7 @@ void tst_Components::scalingForTheScreen()
     QFETCH(int, fontHeight);
     TestApplication test;
     test.screen.pixelsPerInch = pixelsPerInch;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  Width = 400\n  Height = 300\n  PixelsPerInch = 96\n"
                                  "  TextHeight = 13\n  Font.Name = 'MS Sans Serif'\n"
                                  "  Font.Height = -11\n  object Edit1: TEdit\n    Left = 80\n"
@@ -584,7 +585,7 @@ void tst_Components::writingTheSameValueRepaintsNothing()
 void tst_Components::onlyControlsInTheChangedAreaArePainted()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Label1", "Image1", "Label2"});
     ReadDescription(form, Head + "  object Label1: TLabel\n    Caption = 'a'\n  end\n"
                                  "  object Image1: TImage\n    Left = 100\n    Top = 100\n"
                                  "    Picture = 'red.bmp'\n  end\n"

@@ -86,7 +86,7 @@ void tst_Form::placementAtTheDesktopCentre()
     QFETCH(QPoint, place);
     TestApplication test;
     test.screen.desktop = desktop;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {});
     ReadDescription(form, QStringLiteral("object TestForm: TTestForm\n  Left = 38\n  Top = 72\n"
                                          "  Width = 923\n  Height = 612\n"
                                          "  Position = poDesktopCenter\nend\n"));
@@ -105,7 +105,7 @@ void tst_Form::placementAtTheDesktopCentre()
 void tst_Form::windowRegionCutsTheWindow()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {});
     ReadDescription(form, QStringLiteral("object TestForm: TTestForm\n  Width = 803\n"
                                          "  Height = 605\nend\n"));
     SetWindowRgn(form.Handle(), CreateEllipticRgn(0, 0, form.Width(), form.Height()), true);

@@ -29,6 +29,8 @@ const QString Described = Head + QStringLiteral("  object Image1: TImage\n"
                                                 "  end\n"
                                                 "  object Edit1: TEdit\n    Left = 10\n"
                                                 "    Top = 100\n  end\nend\n");
+// The fields that Described fills.
+const QStringList DescribedFields = {"Image1", "Label1", "Label2", "Edit1"};
 
 QAccessibleInterface *Surface(const TForm &form)
 {
@@ -78,7 +80,7 @@ private slots:
 void tst_FormAccessibility::paintedControlsComeFirstThenWidgets()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, DescribedFields);
     ReadDescription(form, Described);
     form.Show();
     QAccessibleInterface *surface = Surface(form);
@@ -133,7 +135,7 @@ void tst_FormAccessibility::childAtFindsTheTopmost()
     QFETCH(QPoint, point);
     QFETCH(int, child);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, DescribedFields);
     ReadDescription(form, Described);
     form.Show();
     QAccessibleInterface *surface = Surface(form);
@@ -145,7 +147,7 @@ void tst_FormAccessibility::childAtFindsTheTopmost()
 void tst_FormAccessibility::windowIsNamedAfterItsCaption()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {});
     ReadDescription(form, Head + "  Caption = '        ** Login **'\nend\n");
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.Handle());
     QCOMPARE(window->role(), QAccessible::Window);
@@ -180,7 +182,7 @@ void tst_FormAccessibility::coveredPicturesAreNotShown()
     QFETCH(bool, overVisible);
     QFETCH(bool, shown);
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, {"Image1", "Image2"});
     const auto box = [](const QString &name, const QRect &bounds) {
         return QStringLiteral("  object %1: TImage\n    Left = %2\n    Top = %3\n"
                               "    Width = %4\n    Height = %5\n    Picture = 'red.bmp'\n  end\n")
@@ -201,7 +203,7 @@ void tst_FormAccessibility::coveredPicturesAreNotShown()
 void tst_FormAccessibility::focusControlBearsTheCaption()
 {
     TestApplication test;
-    TTestForm form(&test.application);
+    TTestForm form(&test.application, DescribedFields);
     ReadDescription(form, Described + "");
     QCOMPARE(form.Label1->FocusControl(), form.Edit1);
     QCOMPARE(form.Edit1->Widget()->accessibleName(), QStringLiteral("Prompt"));

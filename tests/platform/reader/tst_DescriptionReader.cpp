@@ -12,6 +12,8 @@ private slots:
     void createsComponentsInOrder();
     void failures_data();
     void failures();
+    void fieldsAndComponentsPairUp_data();
+    void fieldsAndComponentsPairUp();
     void refusedTimerNamesItsBinding();
     void createCallsOnCreateAfterReading();
     void failingOnCreateIsReportedAndCreationGoesOn();
@@ -76,8 +78,8 @@ void tst_DescriptionReader::failures_data()
     QTest::newRow("field of another class") << head + "  object Label1: TEdit\n  end\nend\n"
                                             << "Le champ Label1 n'est pas de la classe TEdit";
     QTest::newRow("two of one name")
-        << head + "  object Label9: TLabel\n  end\n  object Label9: TLabel\n  end\nend\n"
-        << "Un composant nommé Label9 existe déjà";
+        << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend\n"
+        << "Un composant nommé Label1 existe déjà";
     QTest::newRow("another form's description") << "object Form1: TForm1\nend\n"
                                                 << "Classe TForm1 non trouvée";
     QTest::newRow("unterminated text") << head + "  Caption = 'open\nend\n"
@@ -94,6 +96,54 @@ void tst_DescriptionReader::failures()
     QFETCH(QString, message);
     TestApplication test;
     TTestForm form(&test.application);
+    try {
+        ReadDescription(form, description);
+        QFAIL("no failure");
+    } catch (const Exception &failure) {
+        QCOMPARE(failure.ClassName(), QStringLiteral("EReadError"));
+        QCOMPARE(failure.Message(), message);
+    }
+}
+
+// Each component of the description goes to the published field of its name: a component
+// that no field takes, as when the form class leaves a Publish out, and a field that no
+// component fills fail the read.
+void tst_DescriptionReader::fieldsAndComponentsPairUp_data()
+{
+    QTest::addColumn<QStringList>("published");
+    QTest::addColumn<QString>("components");
+    QTest::addColumn<QString>("message"); // empty: the read succeeds
+    const QString label = QStringLiteral("  object Label1: TLabel\n  end\n");
+    const QString edit = QStringLiteral("  object Edit1: TEdit\n  end\n");
+    const QStringList both{"Label1", "Edit1"};
+    QTest::newRow("each field its component") << both << label + edit << QString();
+    QTest::newRow("neither fields nor components") << QStringList() << QString() << QString();
+    QTest::newRow("a component whose field is not published")
+        << QStringList{"Label1"} << label + edit << "Le composant Edit1 n'a pas de champ publié";
+    QTest::newRow("a component of another name than the field")
+        << both << label + "  object Edit2: TEdit\n  end\n"
+        << "Le composant Edit2 n'a pas de champ publié";
+    QTest::newRow("a field without its component")
+        << both << label << "Le champ publié Edit1 n'a pas de composant";
+    QTest::newRow("fields without components, the first by name")
+        << both << QString() << "Le champ publié Edit1 n'a pas de composant";
+}
+
+void tst_DescriptionReader::fieldsAndComponentsPairUp()
+{
+    QFETCH(QStringList, published);
+    QFETCH(QString, components);
+    QFETCH(QString, message);
+    TestApplication test;
+    TTestForm form(&test.application, published);
+    const QString description = "object TestForm: TTestForm\n" + components + "end\n";
+    if (message.isEmpty()) {
+        ReadDescription(form, description);
+        QCOMPARE(int(form.Components().size()), published.size());
+        for (const TComponent *component : form.Components())
+            QVERIFY(component == form.Label1 || component == form.Edit1);
+        return;
+    }
     try {
         ReadDescription(form, description);
         QFAIL("no failure");
