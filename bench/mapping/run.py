@@ -507,7 +507,8 @@ def Diagnose(instance, folder):
 
 
 def Round(condition, args, scratch_root, number, stalls_folder):
-    manager, layout = condition
+    manager, layout, wait = condition
+    ready_wait = wait == 'ready'
     scratch = tempfile.mkdtemp(prefix=f'round{number}-', dir=scratch_root)
     servers, instances, watchers = [], [], {}
     try:
@@ -515,12 +516,12 @@ def Round(condition, args, scratch_root, number, stalls_folder):
         if layout == 'shared':
             server_scratch = os.path.join(scratch, 'server')
             os.makedirs(server_scratch)
-            servers.append(Server(manager, server_scratch, not args.no_ready_wait))
+            servers.append(Server(manager, server_scratch, ready_wait))
         else:
             for i in range(count):
                 server_scratch = os.path.join(scratch, f'server{i}')
                 os.makedirs(server_scratch)
-                servers.append(Server(manager, server_scratch, not args.no_ready_wait))
+                servers.append(Server(manager, server_scratch, ready_wait))
         for i in range(count):
             server = servers[0] if layout == 'shared' else servers[i]
             instances.append(Instance(i, server, scratch, args))
@@ -548,7 +549,7 @@ def Round(condition, args, scratch_root, number, stalls_folder):
                 elif instance.stall is None and elapsed > args.within:
                     instance.stall = elapsed
                     folder = os.path.join(stalls_folder,
-                                          f'{manager}-{layout}-r{number}-i{instance.number}')
+                                          f'{manager}-{layout}-{wait}-r{number}-i{instance.number}')
                     thread = threading.Thread(target=Diagnose, args=(instance, folder))
                     thread.start()
                     diagnoses.append((thread, instance, folder))
@@ -573,8 +574,12 @@ def Round(condition, args, scratch_root, number, stalls_folder):
         shutil.rmtree(scratch, ignore_errors=True)
 
 
+def Name(condition):
+    return '/'.join(condition)
+
+
 def Summary(rows, within, conditions):
-    lines = [f'{"condition":<16} {"starts":>6} {"stalls":>6} {"in " + str(within) + " s":>7} '
+    lines = [f'{"condition":<22} {"starts":>6} {"stalls":>6} {"in " + str(within) + " s":>7} '
              f'{"median":>7} {"p95":>7} {"worst":>7} {"xlogo late":>10} {"never":>6}']
     for condition in conditions:
         mine = [row for row in rows if row[0] == condition]
@@ -585,7 +590,7 @@ def Summary(rows, within, conditions):
         stalls = sum(1 for row in mine if row[4])
         logo_late = sum(1 for row in mine if row[3].get('xlogo_mapped', float('inf')) > within)
         p95 = times[min(len(times) - 1, int(0.95 * len(times)))]
-        lines.append(f'{condition[0] + "/" + condition[1]:<16} {len(mine):>6} {stalls:>6} '
+        lines.append(f'{Name(condition):<22} {len(mine):>6} {stalls:>6} '
                      f'{sum(1 for t in times if t <= within):>7} '
                      f'{statistics.median(times) if mapped else float("nan"):>7.2f} '
                      f'{p95:>7.2f} {times[-1]:>7.2f} {logo_late:>10} '
@@ -611,9 +616,10 @@ def main():
     parser.add_argument('--poll', type=float, default=0.05)
     parser.add_argument('--cpu-hogs', type=int, default=2 * os.cpu_count(),
                         help='stress-ng --cpu workers; 0 for none')
-    parser.add_argument('--no-ready-wait', action='store_true',
-                        help='start the program as soon as the manager is started, without '
-                        'waiting for it to answer')
+    parser.add_argument('--waits', default='ready',
+                        help='comma-separated: ready, to start the clients once the manager '
+                        'has answered a request, as the end-to-end harness does; none, to '
+                        'start them right after the manager')
     parser.add_argument('--poke', action='store_true',
                         help='once a stall is written down, start another xlogo beside it')
     parser.add_argument('--trace', action='store_true', help='xtrace every program')
@@ -634,7 +640,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     stalls_folder = os.path.join(out, 'stalls')
     scratch_root = tempfile.mkdtemp(prefix='project1-mapping-scratch-')
-    conditions = list(itertools.product(args.managers.split(','), args.layouts.split(',')))
+    conditions = list(itertools.product(args.managers.split(','), args.layouts.split(','),
+                                        args.waits.split(',')))
 
     stress = None
     if args.cpu_hogs:
@@ -657,13 +664,13 @@ def main():
             try:
                 result = Round(condition, args, scratch_root, number, stalls_folder)
             except (RuntimeError, subprocess.TimeoutExpired) as failure:
-                print(f'round {number} {condition[0]}/{condition[1]}: not set up: {failure}',
+                print(f'round {number} {Name(condition)}: not set up: {failure}',
                       flush=True)
                 continue
             rows.extend(result)
             late = [f'i{r[2]}:{r[3]}' for r in result if r[4]]
             worst = max(r[3].get('mapped', float('inf')) for r in result)
-            print(f'round {number} {condition[0]}/{condition[1]}: worst {worst:.2f} s'
+            print(f'round {number} {Name(condition)}: worst {worst:.2f} s'
                   + (f'; stalls {late}' if late else ''), flush=True)
     except KeyboardInterrupt:
         print('interrupted', flush=True)
@@ -675,7 +682,7 @@ def main():
     with open(os.path.join(out, 'starts.csv'), 'w', newline='') as f:
         writer = csv.writer(f)
         events = ['created', 'framed', 'wm_state', 'mapped', 'xlogo_mapped', 'poked', 'ended']
-        writer.writerow(['manager', 'layout', 'round', 'instance', 'stalled'] + events)
+        writer.writerow(['manager', 'layout', 'wait', 'round', 'instance', 'stalled'] + events)
         for condition, number, instance, times, stalled in rows:
             writer.writerow(list(condition) + [number, instance, int(stalled)] +
                             [times.get(event, '') for event in events])
