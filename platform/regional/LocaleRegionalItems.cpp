@@ -1,5 +1,8 @@
 #include "LocaleRegionalItems.h"
 
+#include "BidiControls.h"
+#include "DayPeriodFields.h"
+
 namespace {
 
 constexpr qsizetype none = -1;
@@ -20,7 +23,7 @@ qsizetype FindHour(const QList<QtFormatToken> &tokens)
 
 qsizetype FindMarker(const QList<QtFormatToken> &tokens)
 {
-    return FindField(tokens, u"aA");
+    return FindField(tokens, u"aAbB");
 }
 
 // The literal text between two tokens; none when a field lies between them.
@@ -71,8 +74,10 @@ QLocale::FormatType QtNameFormat(RegionalItems::NameLength length)
 
 LocaleRegionalItems::LocaleRegionalItems(const QLocale &locale)
     : locale(locale),
-      timeTokens(TokenizeQtFormat(locale.timeFormat(QLocale::LongFormat), QtFormatKind::Time)),
-      dateTokens(TokenizeQtFormat(locale.dateFormat(QLocale::ShortFormat), QtFormatKind::Date))
+      timeTokens(WithDayPeriodFields(TokenizeQtFormat(
+          WithoutBidiControls(locale.timeFormat(QLocale::LongFormat)), QtFormatKind::Time))),
+      dateTokens(TokenizeQtFormat(WithoutBidiControls(locale.dateFormat(QLocale::ShortFormat)),
+                                  QtFormatKind::Date))
 {}
 
 // Qt writes an "h" hour on a 12-hour clock only when the format has a marker.
@@ -112,20 +117,21 @@ std::optional<QString> LocaleRegionalItems::TimeSeparator() const
 
 std::optional<QString> LocaleRegionalItems::AmMarker() const
 {
-    return Marker(locale.amText());
+    return Marker(WithoutBidiControls(locale.amText()));
 }
 
 std::optional<QString> LocaleRegionalItems::PmMarker() const
 {
-    return Marker(locale.pmText());
+    return Marker(WithoutBidiControls(locale.pmText()));
 }
 
-// The marker as the time format writes it: "a" and "ap" in lower case, the
-// other marker fields in upper case, and as the locale has it without a field.
+// The marker as the time format writes it: "a" and "ap" in lower case, the other
+// marker fields of Qt's in upper case, and as the locale has it under a day period
+// or without a field.
 QString LocaleRegionalItems::Marker(const QString &text) const
 {
     const qsizetype marker = FindMarker(timeTokens);
-    if (marker == none)
+    if (marker == none || IsDayPeriodLetter(timeTokens[marker].Letter()))
         return text;
     const QString &field = timeTokens[marker].text;
     return field == u"a" || field == u"ap" ? text.toLower() : text.toUpper();

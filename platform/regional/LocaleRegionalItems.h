@@ -7,8 +7,10 @@
 
 // The regional items as a Qt locale gives them: taken from its long time
 // format, its AM and PM texts, its short date format and its month and day
-// names. On Linux QLocale::system() is the locale that LC_ALL, LC_TIME or LANG
-// names.
+// names. The formats and the AM and PM texts are read without their bidi
+// controls (BidiControls.h), and a CLDR day period in the time format stands for
+// the AM or PM marker. On Linux QLocale::system() is the locale that LC_ALL,
+// LC_TIME or LANG names.
 class LocaleRegionalItems : public RegionalItems
 {
 public:
