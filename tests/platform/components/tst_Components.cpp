@@ -1,9 +1,9 @@
 #include "FakeServices.h"
 #include "ShownPixel.h"
 #include "TestForm.h"
-#include "qt/EditWidget.h"
 #include "qt/FontMapping.h"
 #include "qt/FormWindow.h"
+#include "qt/LineEditWidget.h"
 #include "qt/TextLine.h"
 #include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
@@ -185,7 +185,7 @@ void tst_Components::pasteTakesTheFirstLine()
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
-    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    auto *box = static_cast<LineEditWidget *>(form.Edit1->Widget());
     form.Edit1->SetText(QStringLiteral("abcd"));
     box->setCursorPosition(2);
     QGuiApplication::clipboard()->setText(clipboard);
@@ -211,7 +211,7 @@ void tst_Components::maskedPasteReplacesTheSelection()
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
-    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    auto *box = static_cast<LineEditWidget *>(form.Edit1->Widget());
     form.Edit1->SetText(QStringLiteral("abcd"));
     box->setSelection(1, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
@@ -230,7 +230,7 @@ void tst_Components::editMenuInThePlatformsWords()
     TestApplication test;
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n  end\nend\n");
-    std::unique_ptr<QMenu> menu(static_cast<EditWidget *>(form.Edit1->Widget())->ContextMenu());
+    std::unique_ptr<QMenu> menu(static_cast<LineEditWidget *>(form.Edit1->Widget())->ContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
@@ -455,10 +455,11 @@ void tst_Components::maskedBoxEditing()
         else
             QTest::keyClicks(box, QString(key));
     }
+    // The cursor counts characters, the pair one of them.
     QString result = form.Edit1->Text();
-    result.insert(box->cursorPosition(), u'|');
     if (pair)
         result.replace(QStringLiteral("\U0001F600"), QStringLiteral("c"));
+    result.insert(box->cursorPosition(), u'|');
     QCOMPARE(result, expected);
 }
 
