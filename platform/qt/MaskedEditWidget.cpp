@@ -1,5 +1,8 @@
 #include "MaskedEditWidget.h"
 
+#include "MaskedEditAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -53,6 +56,13 @@ MaskedEditWidget::MaskedEditWidget(QChar mask) : mask(mask)
             ForeignChange();
         UpdateCaret();
     });
+    // While it was still a plain line edit in the making, Qt may have made its own interface
+    // for it, which assistive technology would be given from then on.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+        if (face && !dynamic_cast<MaskedEditAccessible *>(face))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
 }
 
 void MaskedEditWidget::SetText(const QString &value)
