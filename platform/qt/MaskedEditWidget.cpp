@@ -56,13 +56,11 @@ MaskedEditWidget::MaskedEditWidget(QChar mask) : mask(mask)
             ForeignChange();
         UpdateCaret();
     });
-    // While it was still a plain line edit in the making, Qt may have made its own interface
-    // for it, which assistive technology would be given from then on.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
-        if (face && !dynamic_cast<MaskedEditAccessible *>(face))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-    }
+    // While it was still a plain line edit in the making, Qt made its own interface for it,
+    // even with no screen reader about; that one would be given from then on.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    if (face && !dynamic_cast<MaskedEditAccessible *>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 void MaskedEditWidget::SetText(const QString &value)

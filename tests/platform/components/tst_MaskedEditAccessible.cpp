@@ -224,12 +224,15 @@ void tst_MaskedEditAccessible::tellsTheMaskAndNothingTyped()
     QCOMPARE(face->textInterface()->text(0, -1), QString(expected.toUcs4().size(), u'#'));
 }
 
+// Made before a screen reader turns up, as is usual, and asked once it has.
 void tst_MaskedEditAccessible::aPasswordTextOfMasks()
 {
+    SetActive(false);
     TestApplication test;
     TTestForm form(&test.application, {"Label1", "Edit1", "Edit2"});
     ReadDescription(form, Description);
     form.Show();
+    SetActive(true);
     form.Edit1->SetText(QStringLiteral("ab\U0001F600c"));
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form.Edit1->Widget());
     QCOMPARE(face->role(), QAccessible::EditableText);
