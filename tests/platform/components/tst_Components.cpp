@@ -53,6 +53,8 @@ private slots:
     void maskedBoxLooksLikeItsMaskTyped();
     void maskedBoxShowsTheEndOfAMegabyte();
     void maskedBoxTakesTheMouse();
+    void maskedBoxClickedBesideAPair_data();
+    void maskedBoxClickedBesideAPair();
     void maskedBoxEditing_data();
     void maskedBoxEditing();
     void editReadsLeftToRight_data();
@@ -61,6 +63,8 @@ private slots:
     void pasteTakesTheFirstLine();
     void maskedPasteReplacesTheSelection();
     void editMenuInThePlatformsWords();
+    void inputMethodsComposeInPlainBoxesOnly_data();
+    void inputMethodsComposeInPlainBoxesOnly();
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
     void tabOrderAndFirstFocus();
@@ -172,6 +176,10 @@ void tst_Components::pasteTakesTheFirstLine_data()
         QTest::addRow("%s, CR LF", way) << "one\r\ntwo" << byMenu << "abonecd";
         QTest::addRow("%s, a line break first", way) << "\nlost" << byMenu << "abcd";
         QTest::addRow("%s, one line", way) << "text" << byMenu << "abtextcd";
+        QTest::addRow("%s, a surrogate pair", way) << "x\U0001F600" << byMenu << "abx\U0001F600cd";
+        // No character at all: what is checked is always a character string.
+        QTest::addRow("%s, lone surrogates dropped", way)
+            << QStringLiteral("x") + QChar(0xD83D) + u'y' + QChar(0xDE00) << byMenu << "abxycd";
     }
 }
 
@@ -237,6 +245,48 @@ void tst_Components::editMenuInThePlatformsWords()
             texts << action->text().section(QLatin1Char('\t'), 0, 0);
     QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "&Copier", "C&oller",
                                  "&Supprimer", "Sélectionner &tout"}));
+}
+
+void tst_Components::inputMethodsComposeInPlainBoxesOnly_data()
+{
+    QTest::addColumn<QString>("passwordChar");
+    QTest::addColumn<bool>("composes");
+    QTest::newRow("plain box") << "" << true;
+    QTest::newRow("password box") << "#" << false;
+}
+
+// An input method's preedit shows what is typed, and what it commits comes in past the keys:
+// the password box takes neither, a plain box both, as Qt's own does.
+void tst_Components::inputMethodsComposeInPlainBoxesOnly()
+{
+    QFETCH(QString, passwordChar);
+    QFETCH(bool, composes);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '" + passwordChar +
+                              "'\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    QWidget *box = form.Edit1->Widget();
+    box->setFocus(Qt::MouseFocusReason);
+    form.Edit1->SetText(QStringLiteral("ab"));
+    static_cast<QLineEdit *>(box)->end(false);
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    QCOMPARE(query.value(Qt::ImEnabled).toBool(), composes);
+    QCOMPARE(box->testAttribute(Qt::WA_InputMethodEnabled), composes);
+
+    QInputMethodEvent preedit(QStringLiteral("zhong"), {});
+    QCoreApplication::sendEvent(box, &preedit);
+    QInputMethodQueryEvent surrounding(Qt::ImSurroundingText);
+    QCoreApplication::sendEvent(box, &surrounding);
+    QCOMPARE(surrounding.value(Qt::ImSurroundingText).toString(),
+             composes ? QStringLiteral("ab") : QString());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(form.Edit1->Text(), composes ? QStringLiteral("ab中文") : QStringLiteral("ab"));
 }
 
 void tst_Components::editSelectsAllUnlessClicked()
@@ -380,6 +430,48 @@ void tst_Components::maskedBoxTakesTheMouse()
     QCOMPARE(masked->selectionLength(), 10);
 }
 
+void tst_Components::maskedBoxClickedBesideAPair_data()
+{
+    QTest::addColumn<int>("mask"); // clicked just after this many masks
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("after the pair, type") << 2 << "x" << 0 << "0\U0001F600x23";
+    QTest::newRow("after the pair, type, backspace twice") << 2 << "x" << 2 << "023";
+    QTest::newRow("before the pair, type") << 1 << "x" << 0 << "0x\U0001F60023";
+    QTest::newRow("before the pair, backspace") << 1 << "" << 1 << "\U0001F60023";
+}
+
+// "0😀23" shows four masks, one for the pair; a click between two of them puts the cursor
+// between two characters, never between the halves of the pair.
+void tst_Components::maskedBoxClickedBesideAPair()
+{
+    QFETCH(int, mask);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, expected);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
+                                 "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->SetText(QStringLiteral("0\U0001F60023"));
+    form.Edit2->SetText(QStringLiteral("####"));
+    auto *masked = static_cast<QLineEdit *>(form.Edit1->Widget());
+    auto *plain = static_cast<QLineEdit *>(form.Edit2->Widget());
+    plain->setCursorPosition(mask);
+    const QRect caret = plain->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QTest::mouseClick(masked, Qt::LeftButton, {}, QPoint(caret.x() + 1, caret.center().y()));
+    QCOMPARE(masked->cursorPosition(), mask);
+    QTest::keyClicks(masked, typed);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(masked, Qt::Key_Backspace);
+    QCOMPARE(form.Edit1->Text(), expected);
+}
+
 void tst_Components::maskedBoxEditing_data()
 {
     QTest::addColumn<QString>("keys"); // one letter a key: < > Left/Right, { } with Shift,
@@ -412,8 +504,17 @@ void tst_Components::maskedBoxEditing_data()
                                                          << "a|";
     QTest::newRow("delete at the end does nothing") << "ND"
                                                     << "abcde|";
+    // "ab😀cde", the pair shown as c in the result.
     QTest::newRow("a surrogate pair is one step") << "H>>>D"
                                                   << "abc|de";
+    QTest::newRow("a surrogate pair: backspace after it takes it whole") << "<<<B"
+                                                                         << "ab|cde";
+    QTest::newRow("a surrogate pair: delete before it takes it whole") << "H>>D"
+                                                                       << "ab|cde";
+    QTest::newRow("a surrogate pair: shift-right selects it whole, type") << "H>>}x"
+                                                                          << "abx|cde";
+    QTest::newRow("a surrogate pair: shift-left from the end, four characters") << "{{{{D"
+                                                                                << "ab|";
 }
 
 // The keys that Qt handles by the text's layout, on a masked box, which keeps none.
@@ -431,7 +532,8 @@ void tst_Components::maskedBoxEditing()
     const bool pair = QString::fromLatin1(QTest::currentDataTag()).contains(u"surrogate");
     const QString start = pair ? QStringLiteral("ab\U0001F600cde") : QStringLiteral("abcde");
     form.Edit1->SetText(start);
-    box->setCursorPosition(int(start.size()));
+    // At the end: the cursor counts characters.
+    box->setCursorPosition(int(start.toUcs4().size()));
     struct Key
     {
         Qt::Key key;
