@@ -68,6 +68,7 @@ private slots:
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
     void tabOrderAndFirstFocus();
+    void passwordCharChangedAtRunTime();
     void scalingForTheScreen_data();
     void scalingForTheScreen();
     void writingTheSameValueRepaintsNothing();
@@ -618,6 +619,39 @@ void tst_Components::tabOrderAndFirstFocus()
     QCOMPARE(visited, QStringList({"Edit1", "Button1", "Edit2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(form.Button1->Focused());
+}
+
+// The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
+// the new one takes the old one's text, place, look, name, tab order and focus.
+void tst_Components::passwordCharChangedAtRunTime()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->Font().SetHeight(-19);
+    form.Edit1->SetText(QStringLiteral("ab\U0001F600"));
+    form.Edit1->SetAccessibleName(QStringLiteral("Password"));
+    form.Edit1->Widget()->setFocus(Qt::TabFocusReason);
+    const QRect place = form.Edit1->Widget()->geometry();
+    const QFont font = form.Edit1->Widget()->font();
+
+    for (const QChar mask : {QChar(u'#'), QChar(u'*'), QChar()}) {
+        form.Edit1->SetPasswordChar(mask);
+        auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+        QCOMPARE(form.Edit1->Text(), QStringLiteral("ab\U0001F600"));
+        QCOMPARE(box->displayText().isEmpty(), !mask.isNull());
+        QCOMPARE(box->geometry(), place);
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->accessibleName(), QStringLiteral("Password"));
+        QVERIFY(box->isVisible());
+        QVERIFY(form.Edit1->Focused());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(form.Button1->Focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(form.Edit1->Focused());
+    }
 }
 
 void tst_Components::scalingForTheScreen_data()
