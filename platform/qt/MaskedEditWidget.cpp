@@ -168,7 +168,7 @@ void MaskedEditWidget::keyPressEvent(QKeyEvent *event)
 
 // Every key that changes the text, as Qt's line edit binds it. Words can't be seen behind a
 // mask, so the word deletions reach the line's ends, as Qt's password mode does for its word
-// moves; there is nothing to cut or copy, and nothing to redo.
+// moves. Nothing is copied, so a cut only deletes; there is nothing to redo.
 bool MaskedEditWidget::EditingKey(QKeyEvent *event)
 {
     const bool editable = !isReadOnly();
@@ -176,13 +176,14 @@ bool MaskedEditWidget::EditingKey(QKeyEvent *event)
     if (event == QKeySequence::Undo) {
         if (editable)
             Undo();
-    } else if (event == QKeySequence::Redo || event == QKeySequence::Cut ||
-               event == QKeySequence::Copy) {
+    } else if (event == QKeySequence::Redo || event == QKeySequence::Copy) {
     } else if (!editable && (event == QKeySequence::Delete || event->key() == Qt::Key_Backspace ||
-                             event == QKeySequence::DeleteEndOfWord ||
+                             event == QKeySequence::Cut || event == QKeySequence::DeleteEndOfWord ||
                              event == QKeySequence::DeleteStartOfWord ||
                              event == QKeySequence::DeleteEndOfLine ||
                              event == QKeySequence::DeleteCompleteLine)) {
+    } else if (event == QKeySequence::Cut) {
+        DeleteSelection();
     } else if (event == QKeySequence::Delete) {
         hasSelectedText() ? ReplaceSelection({}) : Replace(cursor, cursor + 1, {});
     } else if (event == QKeySequence::DeleteEndOfWord) {

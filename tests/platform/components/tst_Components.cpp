@@ -477,7 +477,7 @@ void tst_Components::maskedBoxEditing_data()
 {
     QTest::addColumn<QString>("keys"); // one letter a key: < > Left/Right, { } with Shift,
                                        // D Delete, B Backspace, W Ctrl+Backspace, E Ctrl+Delete,
-                                       // H Home, N End, x types x
+                                       // X Ctrl+X, H Home, N End, x types x
     QTest::addColumn<QString>("expected"); // the text, with | at the cursor
     QTest::newRow("left twice, type") << "<<x"
                                       << "abcx|de";
@@ -503,6 +503,10 @@ void tst_Components::maskedBoxEditing_data()
                                                              << "|de";
     QTest::newRow("ctrl+delete clears after the cursor") << "H>E"
                                                          << "a|";
+    QTest::newRow("a cut deletes the selection") << "{{X"
+                                                 << "abc|";
+    QTest::newRow("a cut without a selection does nothing") << "<X"
+                                                            << "abcd|e";
     QTest::newRow("delete at the end does nothing") << "ND"
                                                     << "abcde|";
     // "ab😀cde", the pair shown as c in the result.
@@ -549,6 +553,7 @@ void tst_Components::maskedBoxEditing()
         {u'B', {Qt::Key_Backspace, {}}},
         {u'W', {Qt::Key_Backspace, Qt::ControlModifier}},
         {u'E', {Qt::Key_Delete, Qt::ControlModifier}},
+        {u'X', {Qt::Key_X, Qt::ControlModifier}},
         {u'H', {Qt::Key_Home, {}}},
         {u'N', {Qt::Key_End, {}}},
     };
