@@ -252,8 +252,11 @@ class AccessibilityTree(unittest.TestCase):
         the primary selection or the clipboard."""
         login = self.showing_window(LOGIN_CAPTION)
         box = named(login, "password text", "type the paswoord here")
-        # Letters that no other text of the program holds: every event of the program counts.
-        typed, pasted, middle = "ψξ😀жψ", "λж\nΩ", "ф😀"
+        # Letters that no other text of the program holds, in either window or any month's
+        # name, so that every event of the program counts. Those typed are on the keyboard:
+        # xdotool types any other on a key that it maps for the moment, and the program may
+        # read the key before it learns the new map.
+        typed, pasted, middle = "jqzQZ", "λж😀\nΩ", "ф😀"
         secret = set(typed + pasted + middle) - {"\n"}
         self.set_selection("clipboard", pasted)
         self.set_selection("primary", middle)
@@ -272,7 +275,7 @@ class AccessibilityTree(unittest.TestCase):
         self.xdotool("type", "--delay", "50", typed)
         self.wait_for_count(box, 5, told)
         for keys, count in [("Left", 5), ("BackSpace", 4), ("Delete", 3), ("shift+Left", 3),
-                            ("ctrl+v", 4), ("Home", 4), ("ctrl+k", 0)]:
+                            ("ctrl+v", 5), ("Home", 5), ("ctrl+k", 0)]:
             self.xdotool("key", keys)
             self.wait_for_count(box, count, told)
         self.xdotool("type", "--delay", "50", typed)
