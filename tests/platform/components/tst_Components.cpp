@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -62,6 +63,8 @@ private slots:
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void maskedPasteReplacesTheSelection();
+    void maskedBoxClearedByAChangeOfItsOwn_data();
+    void maskedBoxClearedByAChangeOfItsOwn();
     void editMenuInThePlatformsWords();
     void inputMethodsComposeInPlainBoxesOnly_data();
     void inputMethodsComposeInPlainBoxesOnly();
@@ -232,6 +235,33 @@ void tst_Components::maskedPasteReplacesTheSelection()
     QVERIFY(menu->actions().first()->isEnabled());
     menu->actions().first()->trigger();
     QCOMPARE(form.Edit1->Text(), QString());
+}
+
+void tst_Components::maskedBoxClearedByAChangeOfItsOwn_data()
+{
+    using Change = std::function<void(QLineEdit *)>;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("setText") << Change([](QLineEdit *box) { box->setText(QStringLiteral("xy")); });
+    QTest::newRow("insert") << Change([](QLineEdit *box) { box->insert(QStringLiteral("x")); });
+    QTest::newRow("backspace") << Change([](QLineEdit *box) { box->backspace(); });
+    QTest::newRow("undo") << Change([](QLineEdit *box) { box->undo(); });
+}
+
+// A change of the line edit underneath that did not come through the box itself clears both
+// texts, so that the text checked is never one other than the masks show.
+void tst_Components::maskedBoxClearedByAChangeOfItsOwn()
+{
+    using Change = std::function<void(QLineEdit *)>;
+    QFETCH(Change, change);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    form.Edit1->SetText(QStringLiteral("abcd"));
+    box->end(false);
+    change(box);
+    QCOMPARE(form.Edit1->Text(), QString());
+    QCOMPARE(box->text(), QString());
 }
 
 void tst_Components::editMenuInThePlatformsWords()
