@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
