@@ -131,8 +131,9 @@ class AccessibilityTree(unittest.TestCase):
         # pyatspi finds the AT-SPI bus through the session bus at its first use.
         os.environ["DISPLAY"] = env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
-        global pyatspi
+        global pyatspi, GLib
         import pyatspi
+        from gi.repository import GLib
         cls.env = env
 
     def setUp(self):
@@ -244,6 +245,111 @@ class AccessibilityTree(unittest.TestCase):
             "A waterfall in a green forest, with Arabic calligraphy over it",
             "Credits: the author's name and portrait, the skeleton at the computer and the "
             "Algerian flag"])
+
+    def test_passwordBoxTellsNoCharacter(self):
+        """Every event that the program sends while a password is typed, pasted and edited in
+        every way carries the mask at most, never a character of it; and the password is never
+        the primary selection or the clipboard."""
+        login = self.showing_window(LOGIN_CAPTION)
+        box = named(login, "password text", "type the paswoord here")
+        # Letters that no other text of the program holds, in either window or any month's
+        # name, so that every event of the program counts. Those typed are on the keyboard:
+        # xdotool types any other on a key that it maps for the moment, and the program may
+        # read the key before it learns the new map.
+        typed, pasted, middle = "jqzQZ", "λж😀\nΩ", "ф😀"
+        secret = set(typed + pasted + middle) - {"\n"}
+        self.set_selection("clipboard", pasted)
+        self.set_selection("primary", middle)
+        x, y, width, height = place(box)
+        self.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+        wait_for("the password box focused",
+                 lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 5)
+
+        told = []
+        def listener(event):
+            told.append((event.type, event.any_data, event.source))
+        names = ["object:", "focus:", "window:", "document:"]
+        pyatspi.Registry.registerEventListener(listener, *names)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, *names)
+
+        self.xdotool("type", "--delay", "50", typed)
+        self.wait_for_count(box, 5, told)
+        for keys, count in [("Left", 5), ("BackSpace", 4), ("Delete", 3), ("shift+Left", 3),
+                            ("ctrl+v", 5), ("Home", 5), ("ctrl+k", 0)]:
+            self.xdotool("key", keys)
+            self.wait_for_count(box, count, told)
+        self.xdotool("type", "--delay", "50", typed)
+        self.wait_for_count(box, 5, told)
+        self.xdotool("key", "ctrl+u")
+        self.wait_for_count(box, 0, told)
+        self.xdotool("type", "--delay", "50", typed)
+        self.wait_for_count(box, 5, told)
+        self.xdotool("click", "2")
+        self.wait_for_count(box, 7, told)
+        self.xdotool("key", "ctrl+z")
+        self.wait_for_count(box, 0, told)
+        self.xdotool("type", "--delay", "50", typed)
+        self.wait_for_count(box, 5, told)
+        # Selected by the keys and by a double click, and copied, it goes nowhere.
+        self.xdotool("key", "ctrl+a", "ctrl+c", "ctrl+Insert")
+        self.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        self.pump(0.5)
+        self.assertEqual(self.selection("primary"), middle)
+        self.assertEqual(self.selection("clipboard"), pasted)
+
+        inserted = [data for kind, data, source in told
+                    if kind == "object:text-changed:insert" and source == box]
+        self.assertTrue(inserted and all(set(text) == {"#"} for text in inserted), inserted)
+        carried = [(kind, text) for kind, data, source in told
+                   for text in self.texts(data, source) if secret & set(text)]
+        self.assertEqual(carried, [])
+        self.assertEqual(box.queryText().getText(0, -1), "#####")
+        # Nothing can write into it but its keys.
+        self.assertNotIn("EditableText", pyatspi.listInterfaces(box))
+
+    def wait_for_count(self, box, count, told):
+        """Waits, the events flowing in, until the box holds `count` characters."""
+        def done():
+            self.pump(0.05)
+            return box.queryText().characterCount == count
+        try:
+            wait_for("%d characters in the password box" % count, done, 5)
+        except AssertionError as failure:
+            raise AssertionError("%s; it holds %d" % (failure, box.queryText().characterCount))
+
+    @staticmethod
+    def pump(seconds):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    @staticmethod
+    def texts(data, source):
+        """The texts that an event tells: its data, and its source's name and description."""
+        found = [data] if isinstance(data, str) else []
+        try:
+            found += [source.name, source.description]
+        except Exception:  # A source gone by now tells nothing more.
+            pass
+        return found
+
+    def set_selection(self, selection, text):
+        """Makes a process of the test own an X selection, until the test ends or a client
+        takes it over."""
+        owner = self.processes.start(["xclip", "-quiet", "-selection", selection], self.env,
+                                     stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_for("the %s selection" % selection, lambda: self.selection(selection) == text, 5)
+
+    def selection(self, selection):
+        result = subprocess.run(["xclip", "-o", "-selection", selection], env=self.env,
+                                capture_output=True, timeout=10)
+        return result.stdout.decode() if result.returncode == 0 else None
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=10)

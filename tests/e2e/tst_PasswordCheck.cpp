@@ -1,3 +1,4 @@
+#include "Command.h"
 #include "ContentWindowLayout.h"
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,7 @@ private slots:
     void keyboardOnly();
     void damagedSettingsFileOpensNothing_data() { AddWindowManagerRows(); }
     void damagedSettingsFileOpensNothing();
+    void clickBesideAPairKeepsItWhole();
 
 private:
     static void RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
@@ -242,6 +245,63 @@ void tst_PasswordCheck::damagedSettingsFileOpensNothing()
                                .arg(file);
     QVERIFY2(QString::fromLocal8Bit(session.program.StandardError()).contains(notice),
              session.program.StandardError().constData());
+}
+
+// A character above U+FFFF is one mask: a click between the first two masks of "😀789" puts
+// the cursor after the pair, never between its halves, so that typing there and BackSpace
+// take whole characters, and what is checked is what was meant: "789".
+void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
+{
+    LoginSession session(WindowManager::Openbox);
+    QString error;
+    QVERIFY2(
+        WriteOwnDigest(session.program, {QStringLiteral("--write")}, QStringLiteral("789"), error),
+        qPrintable(error));
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+    // Pasted, not typed: xdotool types a character that the keyboard lacks on a key that it
+    // maps for the moment, and the program may read the key before it learns the new map.
+    const QString pair = QStringLiteral("\U0001F600");
+    QProcess clipboard;
+    clipboard.setProcessEnvironment(session.server.ClientEnvironment());
+    clipboard.start(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    QVERIFY2(clipboard.waitForStarted(), qPrintable(clipboard.errorString()));
+    clipboard.write(pair.toUtf8());
+    clipboard.waitForBytesWritten();
+    clipboard.closeWriteChannel();
+    const auto served = [&session, &pair] {
+        return RunCommand(session.server.ClientEnvironment(), QStringLiteral("xclip"),
+                          {QStringLiteral("-o"), QStringLiteral("-selection"),
+                           QStringLiteral("clipboard")},
+                          Timeouts::Wait)
+                   .output == pair.toUtf8();
+    };
+    QVERIFY2(PollUntil(served, Timeouts::Wait, Timeouts::Poll), "xclip took no clipboard");
+    Input &input = session.input;
+    QVERIFY2(entry.Type(QStringLiteral("789")) && input.Key(QStringLiteral("Home")) &&
+                 input.Key(QStringLiteral("ctrl+v")),
+             qPrintable(entry.Error() + input.Error()));
+
+    // The masks' white, drawn whole once it stays the same from one screenshot to the next.
+    const QRect box = LoginWindow::OnScreen(LoginWindow::PasswordBox).adjusted(3, 3, -3, -3);
+    QRect masks;
+    const auto drawn = [&](const Screen &shot) {
+        const QRect before = std::exchange(masks, shot.BoundingBox(Qt::white, box));
+        return masks.width() > 20 && masks == before;
+    };
+    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks"), Timeouts::Wait),
+             qPrintable(session.screen.Error()));
+    QVERIFY2(input.ClickAt({masks.left() + masks.width() / 4, masks.center().y()}) &&
+                 input.Type(QStringLiteral("x")) && input.Key(QStringLiteral("BackSpace")) &&
+                 input.Key(QStringLiteral("BackSpace")),
+             qPrintable(input.Error()));
+    QVERIFY2(input.ClickAt(LoginWindow::OnScreen(LoginWindow::EnterButton).center()),
+             qPrintable(input.Error()));
+    QVERIFY2(entry.WaitForContentWindow(), qPrintable(entry.Error()));
+    clipboard.kill();
+    clipboard.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_PasswordCheck)
