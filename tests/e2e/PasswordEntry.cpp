@@ -67,12 +67,14 @@ PasswordEntry::WaitForWindows(const std::function<bool(const QStringList &)> &do
             windows = session.input.FindWindows(RunningProgram::WindowName());
             return windows && done(*windows);
         },
-        Timeouts::Wait, Timeouts::Poll);
+        Timeouts::Wait());
     if (seen)
         return windows;
-    error = windows ? QStringLiteral("the program's mapped windows were %1, not %2, after %3 ms")
+    error = windows ? QStringLiteral("the program's mapped windows were %1, not %2, after %3 ms; "
+                                     "%4")
                           .arg(windows->join(QLatin1Char(' ')), what)
-                          .arg(Timeouts::Wait.count())
+                          .arg(Timeouts::Wait().count())
+                          .arg(session.Circumstances())
                     : session.input.Error();
     return std::nullopt;
 }

@@ -12,10 +12,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The first ticks come about a second after start-up; the window may be up before them.
-constexpr auto FirstTicks = 2500ms;
 // Long enough for each window's clock to fail at least once more.
 constexpr auto PastMoreTicks = 1500ms;
+
 // At most this many of the program's error reports are open at once; the others go to
 // standard error.
 constexpr int MaxOpenReports = 4;
@@ -27,8 +26,6 @@ const QColor White(0xFF, 0xFF, 0xFF);
 // failure again only adds to a count written once a minute.
 int ReportedOnStandardError(RunningProgram &program)
 {
-    // Waiting on the program, however briefly, reads what it has written.
-    program.StaysRunningFor(Timeouts::Poll);
     return int(program.StandardError().count(" n'est pas une valeur enti"));
 }
 
@@ -96,8 +93,7 @@ void tst_LoginClock::frozenSecondColours()
     QVERIFY2(screen.GrabUntil(ticked,
                               QStringLiteral("the %1 in %2")
                                   .arg(prompt ? QStringLiteral("prompt") : QStringLiteral("title"),
-                                       colour.name()),
-                              FirstTicks),
+                                       colour.name())),
              qPrintable(screen.Error()));
     QVERIFY(PromptIn(screen, colour));
     QVERIFY(TitleIn(screen, colour));
@@ -113,19 +109,19 @@ void tst_LoginClock::runningClockRecolours()
 
     Screen &screen = session.screen;
     QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
-                              QStringLiteral("the blue title"), FirstTicks),
+                              QStringLiteral("the blue title")),
              qPrintable(screen.Error()));
     QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, White); },
-                              QStringLiteral("the title white again"), 1500ms),
+                              QStringLiteral("the title white again")),
              qPrintable(screen.Error()));
     QVERIFY(PromptIn(screen, White));
 }
 
-// xdotool's --onlyvisible counts mapped windows: the login window and each open report.
-// The content window exists from start-up but stays unmapped, so it doesn't count. Both
-// windows' clocks fail on every tick, so the reports come in about two a second, and stop at
-// the bound while the ticks go on failing. The first ticks may come before the login window
-// is seen, so the count may start above 1; it never falls.
+// The mapped windows count: the login window and each open report. The content window exists
+// from start-up but stays unmapped, so it doesn't count. Both windows' clocks fail on every
+// tick, so the reports come in about two a second, and stop at the bound while the ticks go
+// on failing. The first ticks may come before the login window is seen, so the count may
+// start above 1; it never falls.
 void tst_LoginClock::failingTicksOpenBoundedReports()
 {
     QFETCH(WindowManager, windowManager);
@@ -144,17 +140,18 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
             seen << count();
             return seen.last() >= full;
         },
-        FirstTicks + 2s, Timeouts::Poll);
+        Timeouts::Wait());
     const QString counted = WindowCounts(seen);
     QCOMPARE(seen.last(), full);
     QVERIFY2(std::is_sorted(seen.cbegin(), seen.cend()), qPrintable(counted));
     QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](int n) { return n > 1 && n < full; }),
              qPrintable(QStringLiteral("the reports did not come one after another: ") + counted));
 
-    QVERIFY2(PollUntil([&] { return ReportedOnStandardError(session.program) > 0; }, PastMoreTicks,
-                       Timeouts::Poll),
-             "nothing on standard error: no tick failed past the bound");
-    const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks, Timeouts::Poll);
+    QVERIFY2(session.WaitUntil([&] { return ReportedOnStandardError(session.program) > 0; },
+                               QStringLiteral("a tick's failure past the bound on standard "
+                                              "error")),
+             qPrintable(session.Error()));
+    const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks);
     QVERIFY2(!changed, qPrintable(QStringLiteral("%1 windows after the bound").arg(count())));
     QCOMPARE(ReportedOnStandardError(session.program), 1);
 }
@@ -173,7 +170,7 @@ void tst_LoginClock::timeBoxReadsLeftToRight()
         LoginSession session(WindowManager::None, FakedClock::Frozen(moment, locales[i]));
         QVERIFY2(session.Start(), qPrintable(session.Error()));
         QVERIFY2(session.screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
-                                          QStringLiteral("the first tick"), FirstTicks),
+                                          QStringLiteral("the first tick")),
                  qPrintable(session.screen.Error()));
         seen[i] = session.screen.Image().copy(digits);
     }

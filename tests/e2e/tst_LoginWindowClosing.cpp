@@ -69,9 +69,11 @@ void tst_LoginWindowClosing::endsProgram()
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     QVERIFY2(Close(session, way), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.WaitForExit(Timeouts::Wait),
-             qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to end")
-                            .arg(Timeouts::Wait.count())));
+    if (!session.program.WaitForExit(Timeouts::Wait()))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to "
+                                        "end; %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(session.Circumstances())));
     QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
              qPrintable(session.program.Outcome()));
     QCOMPARE(session.program.ExitCode(), 0);
@@ -103,11 +105,16 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(display.WaitForClient(Timeouts::Start), "Project1 did not connect to the display");
+    if (!display.WaitForClient(Timeouts::Start()))
+        QFAIL(qPrintable(QStringLiteral("Project1 did not connect to the display within %1 ms: %2")
+                             .arg(Timeouts::Start().count())
+                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
 
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())),
-             "Project1 was still running after the signal");
+    if (!program.waitForFinished(int(Timeouts::Wait().count())))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after the signal: %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
     QVERIFY2(
         program.exitStatus() == QProcess::NormalExit,
         qPrintable(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode())));

@@ -1,6 +1,5 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "Timeouts.h"
 
 #include <QTest>
 
@@ -37,9 +36,8 @@ void tst_LoginWindowIdle::leftAloneKeepsRunning()
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
-    QVERIFY2(
-        session.screen.GrabUntil(ShowsTitle, QStringLiteral("the white title"), Timeouts::Wait),
-        qPrintable(session.screen.Error()));
+    QVERIFY2(session.screen.GrabUntil(ShowsTitle, QStringLiteral("the white title")),
+             qPrintable(session.screen.Error()));
     QVERIFY2(session.program.StaysRunningFor(PastFirstTicks),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());

@@ -69,8 +69,7 @@ void tst_LoginWindowShape::opensInPlaceCutToEllipse()
     QCOMPARE(*geometry, LoginWindow::Outer);
 
     Screen &screen = session.screen;
-    QVERIFY2(screen.GrabUntil(ShowsActiveTitleBar, QStringLiteral("the title bar's blue strip"),
-                              Timeouts::Wait),
+    QVERIFY2(screen.GrabUntil(ShowsActiveTitleBar, QStringLiteral("the title bar's blue strip")),
              qPrintable(screen.Error()));
     // The black client area starts right of the border and below the title bar, and fills
     // the window's inner rectangle where the ellipse reaches it.
@@ -100,7 +99,7 @@ void tst_LoginWindowShape::cutCornerTakesNoClick()
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     QVERIFY2(session.input.ClickAt(LoginWindow::CloseButton), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction()),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
 
     Screen &screen = session.screen;

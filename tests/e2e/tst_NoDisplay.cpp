@@ -50,8 +50,11 @@ void tst_NoDisplay::saysSoAndEnds()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())), "Project1 did not end");
+    const bool ended = program.waitForFinished(int(Timeouts::Wait().count()));
     const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(ended, qPrintable(QStringLiteral("Project1 did not end within %1 ms: %2")
+                                   .arg(Timeouts::Wait().count())
+                                   .arg(QString::fromLocal8Bit(errors))));
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(errors.count('\n'), 1);

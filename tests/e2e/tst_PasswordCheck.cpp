@@ -2,8 +2,8 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
-#include "Polling.h"
 #include "Timeouts.h"
+#include "WindowList.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
     tool.start(QStringLiteral(ACCESS_DIGEST_PATH), options);
     tool.write(password.toUtf8() + '\n');
     tool.closeWriteChannel();
-    if (!tool.waitForFinished(int(Timeouts::Wait.count())) ||
+    if (!tool.waitForFinished(int(Timeouts::Wait().count())) ||
         tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         error = QStringLiteral("access-digest %1 failed: %2")
                     .arg(options.join(QLatin1Char(' ')),
@@ -93,21 +93,16 @@ void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry 
     QVERIFY2(box, qPrintable(entry.Error()));
     std::optional<QRect> place;
     // The frame comes after the box is mapped, and the box is centred again once it is known.
-    PollUntil(
-        [&] {
-            place = session.input.FrameGeometry(*box);
-            return place && IsMessageBoxPlace(*place);
-        },
-        Timeouts::Wait, Timeouts::Poll);
-    QVERIFY2(place, qPrintable(session.input.Error()));
-    QVERIFY2(IsMessageBoxPlace(*place),
-             qPrintable(QStringLiteral("the message box is at %1,%2, %3 x %4")
-                            .arg(place->x())
-                            .arg(place->y())
-                            .arg(place->width())
-                            .arg(place->height())));
-    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window"),
-                                      Timeouts::Wait),
+    QVERIFY2(session.WaitUntil(
+                 [&] {
+                     place = session.input.FrameGeometry(*box);
+                     return place && IsMessageBoxPlace(*place);
+                 },
+                 QStringLiteral("the message box centred on the screen")),
+             qPrintable(
+                 QStringLiteral("the message box last seen at %1; %2")
+                     .arg(place ? GeometryText(*place) : session.input.Error(), session.Error())));
+    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window")),
              qPrintable(session.screen.Error()));
 
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
@@ -121,8 +116,7 @@ void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry 
     const auto content = entry.WaitForContentWindow();
     QVERIFY2(content, qPrintable(entry.Error()));
     QVERIFY2(session.screen.GrabUntil(LoginWindowGone,
-                                      QStringLiteral("the root where the login window was"),
-                                      Timeouts::Wait),
+                                      QStringLiteral("the root where the login window was")),
              qPrintable(session.screen.Error()));
     const auto place = session.input.WindowGeometry(*content);
     QVERIFY2(place, qPrintable(session.input.Error()));
@@ -186,7 +180,7 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
     // A click's check of the password takes under 200 ms here; by then the content window or
     // the message would be on its way.
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction()),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));

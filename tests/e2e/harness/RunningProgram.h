@@ -30,8 +30,8 @@ public:
     // The title of the program's windows, as xdotool searches for it.
     static QString WindowName() { return QStringLiteral("^Project1$"); }
 
-    explicit RunningProgram(const XServer &server);
-    RunningProgram(const XServer &server, Options options);
+    explicit RunningProgram(XServer &server);
+    RunningProgram(XServer &server, Options options);
     ~RunningProgram();
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
@@ -49,12 +49,17 @@ public:
 
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool WaitForExit(std::chrono::milliseconds timeout);
+    // Whether the program is still running, as far as is known now.
+    bool IsRunning();
     // Whether the program is still running after `period`, having been watched throughout.
     bool StaysRunningFor(std::chrono::milliseconds period);
     QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
     int ExitCode() const { return process.exitCode(); }
     // How it ended, with what it wrote to its standard error, for a failure message.
     QString Outcome();
+    // Whether it runs, what it has written to its standard error so far and the windows on
+    // the server, for the message of a wait that ran out.
+    QString Circumstances();
 
     QByteArray StandardOutput();
     QByteArray StandardError();
@@ -66,7 +71,7 @@ private:
     void Collect();
     bool Fail(const QString &message);
 
-    const XServer &server;
+    XServer &server;
     Options options;
     QTemporaryDir configHome;
     QTemporaryDir configDirs;
