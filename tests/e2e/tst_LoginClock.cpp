@@ -5,15 +5,13 @@
 #include "TextColour.h"
 #include "Timeouts.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <algorithm>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// Long enough for each window's clock to fail at least once more.
-constexpr auto PastMoreTicks = 1500ms;
 
 // At most this many of the program's error reports are open at once; the others go to
 // standard error.
@@ -27,6 +25,24 @@ const QColor White(0xFF, 0xFF, 0xFF);
 int ReportedOnStandardError(RunningProgram &program)
 {
     return int(program.StandardError().count(" n'est pas une valeur enti"));
+}
+
+QImage TimeBox(const Screen &shot)
+{
+    return shot.Image().copy(LoginWindow::OnScreen(LoginWindow::TimeBox));
+}
+
+// Waits until the time box shows another time than `shown`, which it then holds: the login
+// window's clock has ticked once more, or more.
+bool NextTick(Screen &screen, QImage &shown)
+{
+    const QImage before = shown;
+    return screen.GrabUntil(
+        [&](const Screen &shot) {
+            shown = TimeBox(shot);
+            return shown != before;
+        },
+        QStringLiteral("another time in the time box"));
 }
 
 QString WindowCounts(QList<int> seen)
@@ -118,15 +134,21 @@ void tst_LoginClock::runningClockRecolours()
 }
 
 // The mapped windows count: the login window and each open report. The content window exists
-// from start-up but stays unmapped, so it doesn't count. Both windows' clocks fail on every
-// tick, so the reports come in about two a second, and stop at the bound while the ticks go
-// on failing. The first ticks may come before the login window is seen, so the count may
-// start above 1; it never falls.
+// from start-up but stays unmapped, so it doesn't count. The clock runs from a few seconds
+// before one o'clock: "12:59:5x PM" has a digit in the eighth place, and the ticks work, but
+// from "1:00:00 PM" on both windows' clocks fail on every tick. So the reports come in about
+// two a second once the login window has been seen alone, and stop at the bound while the
+// ticks go on failing; the count never falls. Each tick shows in the time box, which a tick
+// fills before it fails.
 void tst_LoginClock::failingTicksOpenBoundedReports()
 {
     QFETCH(WindowManager, windowManager);
-    LoginSession session(windowManager, FakedClock::Frozen(QStringLiteral("2026-12-18 09:05:07"),
-                                                           FakedClock::American()));
+    // Time for the login window to be seen before the first failure, on a loaded machine.
+    const qint64 goodSeconds = Timeouts::Scaled(6s).count() / 1000;
+    const QString start = QDateTime(QDate(2026, 12, 18), QTime(13, 0))
+                              .addSecs(-goodSeconds)
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    LoginSession session(windowManager, FakedClock::Running(start, FakedClock::American()));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     const auto count = [&session]() -> int {
@@ -134,13 +156,20 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
         return windows ? int(windows->size()) : -1;
     };
     const int full = 1 + MaxOpenReports;
-    QList<int> seen;
+    QList<int> seen{count()};
+    QVERIFY2(seen.first() == 1,
+             qPrintable(QStringLiteral("%1 windows at the first count: ticks failed before the "
+                                       "login window was seen, though the first could fail only "
+                                       "%2 s after the start; a larger %3 gives it longer")
+                            .arg(seen.first())
+                            .arg(goodSeconds)
+                            .arg(QLatin1String(Timeouts::ScaleVariable))));
     PollUntil(
         [&] {
             seen << count();
             return seen.last() >= full;
         },
-        Timeouts::Wait());
+        std::chrono::seconds(goodSeconds) + Timeouts::Wait());
     const QString counted = WindowCounts(seen);
     QCOMPARE(seen.last(), full);
     QVERIFY2(std::is_sorted(seen.cbegin(), seen.cend()), qPrintable(counted));
@@ -151,8 +180,13 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
                                QStringLiteral("a tick's failure past the bound on standard "
                                               "error")),
              qPrintable(session.Error()));
-    const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks);
-    QVERIFY2(!changed, qPrintable(QStringLiteral("%1 windows after the bound").arg(count())));
+    // Two more ticks, which failed as the others did, and opened no report.
+    Screen &screen = session.screen;
+    QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
+    QImage shown = TimeBox(screen);
+    for (int tick = 0; tick < 2; ++tick)
+        QVERIFY2(NextTick(screen, shown), qPrintable(screen.Error()));
+    QCOMPARE(count(), full);
     QCOMPARE(ReportedOnStandardError(session.program), 1);
 }
 

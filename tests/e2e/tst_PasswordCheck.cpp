@@ -177,10 +177,16 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     PasswordEntry entry(session);
 
     QVERIFY2(entry.Type(PasswordEntry::DemonstrationPassword()), qPrintable(entry.Error()));
+    QVERIFY2(entry.WaitForMask(), qPrintable(entry.Error()));
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
-    // A click's check of the password takes under 200 ms here; by then the content window or
-    // the message would be on its way.
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction()),
+    // The program takes the keys in turn, and a check of the password would be done before it
+    // took the next one: once the box is seen emptied by the keys after Return, the content
+    // window or the message would be there had Return submitted the password.
+    QVERIFY2(session.input.Key(QStringLiteral("ctrl+a")) &&
+                 session.input.Key(QStringLiteral("BackSpace")),
+             qPrintable(session.input.Error()));
+    QVERIFY2(entry.WaitForEmptyBox(), qPrintable(entry.Error()));
+    QVERIFY2(session.program.IsRunning(),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));

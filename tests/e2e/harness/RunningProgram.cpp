@@ -127,11 +127,6 @@ bool RunningProgram::IsRunning()
     return !WaitForExit(std::chrono::milliseconds(0));
 }
 
-bool RunningProgram::StaysRunningFor(std::chrono::milliseconds period)
-{
-    return !WaitForExit(period);
-}
-
 QString RunningProgram::Outcome()
 {
     if (process.state() != QProcess::NotRunning)

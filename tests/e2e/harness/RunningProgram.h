@@ -51,8 +51,6 @@ public:
     bool WaitForExit(std::chrono::milliseconds timeout);
     // Whether the program is still running, as far as is known now.
     bool IsRunning();
-    // Whether the program is still running after `period`, having been watched throughout.
-    bool StaysRunningFor(std::chrono::milliseconds period);
     QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
     int ExitCode() const { return process.exitCode(); }
     // How it ended, with what it wrote to its standard error, for a failure message.

@@ -31,8 +31,3 @@ std::chrono::milliseconds Timeouts::Stop()
 {
     return Scaled(10s);
 }
-
-std::chrono::milliseconds Timeouts::Reaction()
-{
-    return Scaled(500ms);
-}

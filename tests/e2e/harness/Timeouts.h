@@ -28,8 +28,5 @@ std::chrono::milliseconds Start();
 std::chrono::milliseconds Wait();
 // Stopping a process that was asked to end, before it is killed.
 std::chrono::milliseconds Stop();
-// How long the program is given to react to an input that it should ignore; it acts on
-// the ones it takes within a few tens of milliseconds.
-std::chrono::milliseconds Reaction();
 
 } // namespace Timeouts
