@@ -1,10 +1,10 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
+#include "ScratchHome.h"
 #include "SilentSocket.h"
 #include "Timeouts.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <unistd.h>
@@ -95,12 +95,12 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
     SilentSocket display;
     const QString displayName = display.ListenAsXDisplay();
     QVERIFY2(!displayName.isEmpty(), "no socket for a silent display");
-    QTemporaryDir config;
+    ScratchHome home;
+    QVERIFY(home.IsValid());
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("xdg")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.Path() + QStringLiteral("/xdg"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});

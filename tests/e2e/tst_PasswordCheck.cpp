@@ -43,10 +43,7 @@ bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
                     const QString &password, QString &error)
 {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.SettingsFolder());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), program.SystemSettingsFolder());
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(program.Environment());
     tool.start(QStringLiteral(ACCESS_DIGEST_PATH), options);
     tool.write(password.toUtf8() + '\n');
     tool.closeWriteChannel();

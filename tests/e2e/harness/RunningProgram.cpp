@@ -66,10 +66,8 @@ void RunningProgram::Stop()
     process.waitForFinished(int(Timeouts::Stop().count()));
 }
 
-bool RunningProgram::Start()
+QProcessEnvironment RunningProgram::Environment() const
 {
-    if (!configHome.isValid() || !configDirs.isValid() || !runtimeFolder.isValid())
-        return Fail(QStringLiteral("no temporary folder for the program's settings"));
     QProcessEnvironment environment = server.ClientEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), configDirs.path());
@@ -80,8 +78,14 @@ bool RunningProgram::Start()
     for (auto variable = options.environment.cbegin(); variable != options.environment.cend();
          ++variable)
         environment.insert(variable.key(), variable.value());
-    process.setProcessEnvironment(environment);
+    return environment;
+}
 
+bool RunningProgram::Start()
+{
+    if (!configHome.isValid() || !configDirs.isValid() || !runtimeFolder.isValid())
+        return Fail(QStringLiteral("no temporary folder for the program's settings"));
+    process.setProcessEnvironment(Environment());
     QStringList command = options.wrapper;
     command << options.program;
     process.start(command.takeFirst(), command);

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,9 +12,9 @@ class XServer;
 
 // Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME and
 // XDG_CONFIG_DIRS are fresh temporary folders, so that no test reads or writes a real user's
-// settings, nor reads the machine's. It is killed,
-// with everything it started, when this goes; and a sanitizer report that it wrote fails the
-// test then.
+// settings, nor reads the machine's; its other folders are the server's clients' own. It is
+// killed, with everything it started, when this goes; and a sanitizer report that it wrote
+// fails the test then.
 class RunningProgram
 {
 public:
@@ -46,6 +47,8 @@ public:
     QString SettingsFolder() const { return configHome.path(); }
     // The program's XDG_CONFIG_DIRS, a single folder, for the system's settings.
     QString SystemSettingsFolder() const { return configDirs.path(); }
+    // The environment that the program starts in, for a tool that should find its settings.
+    QProcessEnvironment Environment() const;
 
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool WaitForExit(std::chrono::milliseconds timeout);

@@ -9,18 +9,25 @@
 #include <QFile>
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
+// Each process leads a group of its own, which holds what it starts: the session bus that
+// dbus-run-session starts for xfwm4, and the AT-SPI bus that that bus starts in turn, which
+// would outlive a dbus-run-session ended alone. The whole group is asked to end, and what is
+// left of it once the leader has gone is killed.
 void Stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    process.terminate();
+    const pid_t group = pid_t(process.processId());
+    ::kill(-group, SIGTERM);
     if (!process.waitForFinished(int(Timeouts::Stop().count()))) {
-        process.kill();
+        ::kill(-group, SIGKILL);
         process.waitForFinished(int(Timeouts::Stop().count()));
     }
+    ::kill(-group, SIGKILL);
 }
 
 } // namespace
@@ -30,12 +37,14 @@ XServer::XServer() : XServer(Options{})
 
 XServer::XServer(Options options) : options(options)
 {
-    // Gone with the test, should CTest kill the test at its timeout.
-    const auto dieWithTest = [] {
+    // A group of its own; and gone with the test, should CTest kill the test at its timeout.
+    const auto ownGroup = [] {
+        ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     };
-    server.setChildProcessModifier(dieWithTest);
-    windowManager.setChildProcessModifier(dieWithTest);
+    server.setChildProcessModifier(ownGroup);
+    windowManager.setChildProcessModifier(ownGroup);
+    compositor.setChildProcessModifier(ownGroup);
 }
 
 XServer::~XServer()
@@ -55,7 +64,7 @@ bool XServer::Start()
 
 QProcessEnvironment XServer::ClientEnvironment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
 }
@@ -73,10 +82,11 @@ bool XServer::StartServer()
                                .arg(options.screen.width())
                                .arg(options.screen.height())
                                .arg(options.depth);
-    if (!scratch.isValid())
+    if (!scratch.isValid() || !home.IsValid())
         return Fail(QStringLiteral("no temporary folder for the X server"));
     // Only the display number is read from standard output; the log goes to a file, so that
     // a full pipe can never stall the server.
+    server.setProcessEnvironment(home.Apply(QProcessEnvironment::systemEnvironment()));
     server.setStandardErrorFile(scratch.filePath(QStringLiteral("Xvfb.log")));
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
@@ -100,12 +110,7 @@ bool XServer::StartServer()
 
 bool XServer::StartWindowManager()
 {
-    QProcessEnvironment environment = ClientEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       scratch.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
-    windowManager.setProcessEnvironment(environment);
+    windowManager.setProcessEnvironment(ClientEnvironment());
     windowManager.setStandardOutputFile(QProcess::nullDevice());
     windowManager.setStandardErrorFile(scratch.filePath(QStringLiteral("manager.log")));
     // xfwm4 wants a session bus for its settings; a private one goes with it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScratchHome.h"
 #include "XConnection.h"
 
 #include <QColor>
@@ -19,8 +20,8 @@ enum class WindowManager
 
 // An Xvfb of the test's own on a free display, optionally with a window manager and a
 // compositor, and with a root window of a colour that the program never shows, so that a
-// screenshot tells the program's pixels from the background. Everything it started is
-// stopped when it goes.
+// screenshot tells the program's pixels from the background. It and its clients get a home
+// folder of their own. Everything it started is stopped when it goes.
 class XServer
 {
 public:
@@ -51,7 +52,8 @@ public:
 
     const QString &Display() const { return display; }
     bool HasWindowManager() const { return options.windowManager != WindowManager::None; }
-    // The test's own environment with DISPLAY naming this server, for its clients.
+    // The test's own environment with DISPLAY naming this server and the home folder and XDG
+    // folders of the server's own, for its clients.
     QProcessEnvironment ClientEnvironment() const;
     // The harness's own connection to the server, open once Start() has started it.
     XConnection &Connection() { return connection; }
@@ -69,13 +71,13 @@ private:
     bool Fail(const QString &message);
 
     Options options;
+    // Declared before the processes, so that it goes after them.
+    ScratchHome home;
     QProcess server;
     QProcess windowManager;
     QProcess compositor;
     XConnection connection;
-    // The logs of Xvfb, the window manager and the compositor, the resources file, and the
-    // window manager's configuration, cache and data folders: fresh ones keep a user's own
-    // configuration out, and the test's files out of the user's home.
+    // The logs of Xvfb, the window manager and the compositor, and the resources file.
     QTemporaryDir scratch;
     QString display;
     QString error;
