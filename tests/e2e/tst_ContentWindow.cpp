@@ -169,9 +169,10 @@ void tst_ContentWindow::closeButtonEndsProgram()
         QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after the click; %2")
                              .arg(Timeouts::Wait().count())
                              .arg(session.Circumstances())));
-    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
+    // A sanitizer's finding ends the program with 86, and its report tells why.
+    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit &&
+                 session.program.ExitCode() == 0,
              qPrintable(session.program.Outcome()));
-    QCOMPARE(session.program.ExitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ContentWindow)

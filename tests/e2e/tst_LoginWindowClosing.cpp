@@ -74,9 +74,10 @@ void tst_LoginWindowClosing::endsProgram()
                                         "end; %2")
                              .arg(Timeouts::Wait().count())
                              .arg(session.Circumstances())));
-    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
+    // A sanitizer's finding ends the program with 86, and its report tells why.
+    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit &&
+                 session.program.ExitCode() == 0,
              qPrintable(session.program.Outcome()));
-    QCOMPARE(session.program.ExitCode(), 0);
 }
 
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
