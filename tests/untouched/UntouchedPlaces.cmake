@@ -109,6 +109,13 @@ foreach(path state IN ZIP_LISTS beforePaths beforeStates)
 endforeach()
 if(written)
     list(JOIN written "\n  " text)
+    set(hint "")
+    if(text MATCHES "/var/cache/fontconfig")
+        # fontconfig rewrites a cache that it takes for stale, and as root the machine's own.
+        string(CONCAT hint "\nfontconfig found the machine's cache stale: under faketime "
+            "without NO_FAKE_STAT=1, or after another such program, of the run or not, left it "
+            "so. fc-cache brings it up to date.")
+    endif()
     message(FATAL_ERROR "The test run wrote outside its temporary folders (type, size in bytes "
-        "and time of modification in seconds):\n  ${text}")
+        "and time of modification in seconds):\n  ${text}${hint}")
 endif()
