@@ -162,10 +162,13 @@ QByteArray RunningProgram::StandardError()
     return errors;
 }
 
-// From the first line of ASan's, LSan's or UBSan's report on.
+// From the first line of ASan's, LSan's or UBSan's report on: an error that it found, or one of
+// its own (a failed CHECK, LSan's "fatal error"), which ends the program with the same code.
 QString RunningProgram::SanitizerReport()
 {
-    static const QRegularExpression start(QStringLiteral("ERROR: \\w+Sanitizer|runtime error: "));
+    static const QRegularExpression start(
+        QStringLiteral("ERROR: \\w+Sanitizer|runtime error: |^==\\d+==\\w+Sanitizer"),
+        QRegularExpression::MultilineOption);
     const QString written = QString::fromLocal8Bit(StandardError());
     const QRegularExpressionMatch found = start.match(written);
     if (!found.hasMatch())
