@@ -1,10 +1,10 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
+#include "ScratchHome.h"
 #include "SilentSocket.h"
 #include "Timeouts.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <unistd.h>
@@ -69,12 +69,15 @@ void tst_LoginWindowClosing::endsProgram()
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     QVERIFY2(Close(session, way), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.WaitForExit(Timeouts::Wait),
-             qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to end")
-                            .arg(Timeouts::Wait.count())));
-    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
+    if (!session.program.WaitForExit(Timeouts::Wait()))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to "
+                                        "end; %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(session.Circumstances())));
+    // A sanitizer's finding ends the program with 86, and its report tells why.
+    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit &&
+                 session.program.ExitCode() == 0,
              qPrintable(session.program.Outcome()));
-    QCOMPARE(session.program.ExitCode(), 0);
 }
 
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
@@ -93,21 +96,26 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
     SilentSocket display;
     const QString displayName = display.ListenAsXDisplay();
     QVERIFY2(!displayName.isEmpty(), "no socket for a silent display");
-    QTemporaryDir config;
+    ScratchHome home;
+    QVERIFY(home.IsValid());
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("xdg")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.Path() + QStringLiteral("/xdg"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(display.WaitForClient(Timeouts::Start), "Project1 did not connect to the display");
+    if (!display.WaitForClient(Timeouts::Start()))
+        QFAIL(qPrintable(QStringLiteral("Project1 did not connect to the display within %1 ms: %2")
+                             .arg(Timeouts::Start().count())
+                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
 
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())),
-             "Project1 was still running after the signal");
+    if (!program.waitForFinished(int(Timeouts::Wait().count())))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after the signal: %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
     QVERIFY2(
         program.exitStatus() == QProcess::NormalExit,
         qPrintable(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode())));

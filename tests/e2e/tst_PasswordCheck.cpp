@@ -3,8 +3,8 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
-#include "Polling.h"
 #include "Timeouts.h"
+#include "WindowList.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,14 +45,11 @@ bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
                     const QString &password, QString &error)
 {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.SettingsFolder());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), program.SystemSettingsFolder());
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(program.Environment());
     tool.start(QStringLiteral(ACCESS_DIGEST_PATH), options);
     tool.write(password.toUtf8() + '\n');
     tool.closeWriteChannel();
-    if (!tool.waitForFinished(int(Timeouts::Wait.count())) ||
+    if (!tool.waitForFinished(int(Timeouts::Wait().count())) ||
         tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         error = QStringLiteral("access-digest %1 failed: %2")
                     .arg(options.join(QLatin1Char(' ')),
@@ -96,21 +93,16 @@ void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry 
     QVERIFY2(box, qPrintable(entry.Error()));
     std::optional<QRect> place;
     // The frame comes after the box is mapped, and the box is centred again once it is known.
-    PollUntil(
-        [&] {
-            place = session.input.FrameGeometry(*box);
-            return place && IsMessageBoxPlace(*place);
-        },
-        Timeouts::Wait, Timeouts::Poll);
-    QVERIFY2(place, qPrintable(session.input.Error()));
-    QVERIFY2(IsMessageBoxPlace(*place),
-             qPrintable(QStringLiteral("the message box is at %1,%2, %3 x %4")
-                            .arg(place->x())
-                            .arg(place->y())
-                            .arg(place->width())
-                            .arg(place->height())));
-    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window"),
-                                      Timeouts::Wait),
+    QVERIFY2(session.WaitUntil(
+                 [&] {
+                     place = session.input.FrameGeometry(*box);
+                     return place && IsMessageBoxPlace(*place);
+                 },
+                 QStringLiteral("the message box centred on the screen")),
+             qPrintable(
+                 QStringLiteral("the message box last seen at %1; %2")
+                     .arg(place ? GeometryText(*place) : session.input.Error(), session.Error())));
+    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window")),
              qPrintable(session.screen.Error()));
 
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
@@ -124,8 +116,7 @@ void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry 
     const auto content = entry.WaitForContentWindow();
     QVERIFY2(content, qPrintable(entry.Error()));
     QVERIFY2(session.screen.GrabUntil(LoginWindowGone,
-                                      QStringLiteral("the root where the login window was"),
-                                      Timeouts::Wait),
+                                      QStringLiteral("the root where the login window was")),
              qPrintable(session.screen.Error()));
     const auto place = session.input.WindowGeometry(*content);
     QVERIFY2(place, qPrintable(session.input.Error()));
@@ -186,10 +177,16 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     PasswordEntry entry(session);
 
     QVERIFY2(entry.Type(PasswordEntry::DemonstrationPassword()), qPrintable(entry.Error()));
+    QVERIFY2(entry.WaitForMask(), qPrintable(entry.Error()));
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
-    // A click's check of the password takes under 200 ms here; by then the content window or
-    // the message would be on its way.
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+    // The program takes the keys in turn, and a check of the password would be done before it
+    // took the next one: once the box is seen emptied by the keys after Return, the content
+    // window or the message would be there had Return submitted the password.
+    QVERIFY2(session.input.Key(QStringLiteral("ctrl+a")) &&
+                 session.input.Key(QStringLiteral("BackSpace")),
+             qPrintable(session.input.Error()));
+    QVERIFY2(entry.WaitForEmptyBox(), qPrintable(entry.Error()));
+    QVERIFY2(session.program.IsRunning(),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));
