@@ -272,10 +272,10 @@ void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
         return RunCommand(session.server.ClientEnvironment(), QStringLiteral("xclip"),
                           {QStringLiteral("-o"), QStringLiteral("-selection"),
                            QStringLiteral("clipboard")},
-                          Timeouts::Wait)
+                          Timeouts::Wait())
                    .output == pair.toUtf8();
     };
-    QVERIFY2(PollUntil(served, Timeouts::Wait, Timeouts::Poll), "xclip took no clipboard");
+    QVERIFY2(PollUntil(served, Timeouts::Wait()), "xclip took no clipboard");
     Input &input = session.input;
     QVERIFY2(entry.Type(QStringLiteral("789")) && input.Key(QStringLiteral("Home")) &&
                  input.Key(QStringLiteral("ctrl+v")),
@@ -288,7 +288,7 @@ void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
         const QRect before = std::exchange(masks, shot.BoundingBox(Qt::white, box));
         return masks.width() > 20 && masks == before;
     };
-    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks"), Timeouts::Wait),
+    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks"), Timeouts::Wait()),
              qPrintable(session.screen.Error()));
     QVERIFY2(input.ClickAt({masks.left() + masks.width() / 4, masks.center().y()}) &&
                  input.Type(QStringLiteral("x")) && input.Key(QStringLiteral("BackSpace")) &&
