@@ -3,6 +3,7 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
+#include "Polling.h"
 #include "Timeouts.h"
 #include "WindowList.h"
 
@@ -288,7 +289,7 @@ void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
         const QRect before = std::exchange(masks, shot.BoundingBox(Qt::white, box));
         return masks.width() > 20 && masks == before;
     };
-    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks"), Timeouts::Wait()),
+    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks")),
              qPrintable(session.screen.Error()));
     QVERIFY2(input.ClickAt({masks.left() + masks.width() / 4, masks.center().y()}) &&
                  input.Type(QStringLiteral("x")) && input.Key(QStringLiteral("BackSpace")) &&
