@@ -381,8 +381,8 @@ class AccessibilityTree(unittest.TestCase):
         self.xdotool("click", "--repeat", "2", "--delay", "80", "1")
         # A key typed over the whole text selected shows that the program has handled all of
         # the above, in order.
-        self.xdotool("type", typed[0])
-        self.wait_for_count(box, 1, told)
+        self.xdotool("type", "--delay", "50", typed[:4])
+        self.wait_for_count(box, 4, told)
         self.assertEqual(self.selection("primary"), middle)
         self.assertEqual(self.selection("clipboard"), pasted)
 
@@ -392,7 +392,7 @@ class AccessibilityTree(unittest.TestCase):
         carried = [(kind, text) for kind, data, source in told
                    for text in self.texts(data, source) if secret & set(text)]
         self.assertEqual(carried, [])
-        self.assertEqual(box.queryText().getText(0, -1), "#####")
+        self.assertEqual(box.queryText().getText(0, -1), "####")
         # Nothing can write into it but its keys.
         self.assertNotIn("EditableText", pyatspi.listInterfaces(box))
 
