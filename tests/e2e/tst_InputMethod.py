@@ -80,10 +80,11 @@ class Processes:
             self.stop(process)
 
 
-def wait_for(what, condition, seconds=WAIT):
+def wait_for(what, condition, seconds=WAIT, circumstances=None):
     """Looks at the condition until it holds, at once and then at an interval that grows from
     20 ms to a quarter of a second, delivering the AT-SPI events that came meanwhile; fails
-    naming what it waited for when it doesn't within the ceiling."""
+    naming what it waited for, and what circumstances() tells, when it doesn't within the
+    ceiling."""
     deadline = time.monotonic() + seconds
     interval = 0.02
     while True:
@@ -97,7 +98,10 @@ def wait_for(what, condition, seconds=WAIT):
         if found:
             return found
         if time.monotonic() > deadline:
-            raise AssertionError("no %s within %.0f s" % (what, seconds))
+            message = "no %s within %.0f s" % (what, seconds)
+            if circumstances:
+                message += "\n" + circumstances()
+            raise AssertionError(message)
         time.sleep(min(interval, max(deadline - time.monotonic(), 0)))
         interval = min(interval * 1.5, 0.25)
 
@@ -119,16 +123,33 @@ def private_folders(root):
     return folders
 
 
+def run(env, *command):
+    return subprocess.run(command, env=env, capture_output=True, text=True, timeout=WAIT)
+
+
+def window_list(env):
+    """The X server's top-level windows, one a line, with whether each is mapped."""
+    try:
+        tree = run(env, "xwininfo", "-root", "-children").stdout
+    except subprocess.SubprocessError as error:
+        return "no window list: %s" % error
+    lines = []
+    for line in tree.splitlines():
+        line = line.strip()
+        if line.startswith("0x"):
+            info = run(env, "xwininfo", "-id", line.split()[0]).stdout
+            state = next((item.split(":", 1)[1].strip() for item in info.splitlines()
+                          if item.strip().startswith("Map State:")), "?")
+            lines.append("  %s, %s" % (line, state))
+    return "the windows on %s:\n%s" % (env["DISPLAY"], "\n".join(lines))
+
+
 def descendants(accessible):
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is not None:
             yield child
             yield from descendants(child)
-
-
-def run(env, *command):
-    return subprocess.run(command, env=env, capture_output=True, text=True, timeout=WAIT)
 
 
 class InputMethod(unittest.TestCase):
@@ -229,10 +250,23 @@ class InputMethod(unittest.TestCase):
             return next((item for item in found
                          if item is not None and item.get_process_id() == self.program.pid),
                         None)
-        self.application = wait_for("Project1 in the AT-SPI registry", application, START)
+        self.application = self.wait_for("Project1 in the AT-SPI registry", application, START)
         # The first tick writes the date box too; from then on, only a new date would.
-        wait_for("the time in its box",
-                 lambda: self.box(TIME_BOX).queryText().characterCount > 0)
+        self.wait_for("the time in its box",
+                      lambda: self.box(TIME_BOX).queryText().characterCount > 0)
+
+    def wait_for(self, what, condition, seconds=WAIT):
+        return wait_for(what, condition, seconds, self.circumstances)
+
+    def circumstances(self):
+        """Whether the program runs, what it has written to its standard error so far, and
+        the windows on the X server."""
+        self.report.flush()
+        with open(self.report.name) as written:
+            errors = written.read().strip() or "(empty)"
+        running = "still running" if self.program.poll() is None else "no longer running"
+        return "Project1 is %s; its standard error so far: %s\n%s" % (
+            running, errors, window_list(self.env))
 
     def stop_program(self):
         # SIGTERM ends the program cleanly with 0; a sanitizer's report ends it with 86.
@@ -245,7 +279,7 @@ class InputMethod(unittest.TestCase):
             return next((item for item in descendants(self.application)
                          if item.name == name and item.getRoleName() in ("text", "password text")
                          and item.getState().contains(pyatspi.STATE_SHOWING)), None)
-        return wait_for("the box " + repr(name), find)
+        return self.wait_for("the box " + repr(name), find)
 
     def click(self, box):
         # No window manager gives the window the keyboard; a click in the box does. At the
@@ -253,7 +287,7 @@ class InputMethod(unittest.TestCase):
         extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.xdotool("mousemove", str(extents.x + extents.width - 4),
                      str(extents.y + extents.height // 2), "click", "1")
-        wait_for("the box focused", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+        self.wait_for("the box focused", lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=WAIT)
@@ -264,7 +298,7 @@ class InputMethod(unittest.TestCase):
     def tick(self):
         """Waits until the clock has written the time box."""
         mark = len(self.inserted)
-        wait_for("a tick of the clock", lambda: self.told_since(mark, TIME_BOX))
+        self.wait_for("a tick of the clock", lambda: self.told_since(mark, TIME_BOX))
 
     def compose_across_ticks(self, name):
         box = self.box(name)
@@ -276,8 +310,8 @@ class InputMethod(unittest.TestCase):
         mark = len(self.inserted)
         self.xdotool("key", "space")
         try:
-            wait_for(COMPOSED + " in the box " + repr(name),
-                     lambda: COMPOSED in self.told_since(mark, name))
+            self.wait_for(COMPOSED + " in the box " + repr(name),
+                          lambda: COMPOSED in self.told_since(mark, name))
         except AssertionError as failure:
             raise AssertionError("%s; told instead: %r" % (
                 failure, self.told_since(mark, name))) from None
@@ -293,8 +327,8 @@ class InputMethod(unittest.TestCase):
         self.click(box)
         self.xdotool("type", "--delay", "100", "zhong")
         self.xdotool("key", "space")
-        wait_for("six characters in the password box",
-                 lambda: box.queryText().characterCount == 6)
+        self.wait_for("six characters in the password box",
+                      lambda: box.queryText().characterCount == 6)
 
 
 if __name__ == "__main__":
