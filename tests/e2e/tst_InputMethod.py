@@ -241,6 +241,9 @@ class InputMethod(unittest.TestCase):
         # Into a file, which never fills up as a pipe could while a long report is written.
         self.report = open(os.path.join(home, "stderr"), "w+")
         self.addCleanup(self.report.close)
+        # Let go once the program has ended, as cleanups go last in first.
+        self.held = []
+        self.addCleanup(self.let_go)
         self.program = self.processes.start([PROGRAM], env, stderr=self.report)
         self.addCleanup(self.stop_program)
 
@@ -292,6 +295,18 @@ class InputMethod(unittest.TestCase):
     def xdotool(self, *arguments):
         subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True, timeout=WAIT)
 
+    def press(self, key):
+        """Presses the key and holds it down until the program has ended. Qt's AT-SPI bridge
+        holds back every key that reaches the program until the registry has answered for it,
+        and a program ended meanwhile leaks its copy of the key: a key let go at the end
+        would be one whose answer nothing here can wait for."""
+        self.xdotool("keydown", key)
+        self.held.append(key)
+
+    def let_go(self):
+        while self.held:
+            self.xdotool("keyup", self.held.pop())
+
     def told_since(self, mark, name):
         return [text for source, text in self.inserted[mark:] if source == name]
 
@@ -308,7 +323,7 @@ class InputMethod(unittest.TestCase):
         self.xdotool("type", "--delay", "100", "wen")
         self.tick()
         mark = len(self.inserted)
-        self.xdotool("key", "space")
+        self.press("space")
         try:
             self.wait_for(COMPOSED + " in the box " + repr(name),
                           lambda: COMPOSED in self.told_since(mark, name))
@@ -326,7 +341,7 @@ class InputMethod(unittest.TestCase):
         box = self.box(PASSWORD_BOX)
         self.click(box)
         self.xdotool("type", "--delay", "100", "zhong")
-        self.xdotool("key", "space")
+        self.press("space")
         self.wait_for("six characters in the password box",
                       lambda: box.queryText().characterCount == 6)
 
