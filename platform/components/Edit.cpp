@@ -2,13 +2,11 @@
 
 #include "Exception.h"
 #include "qt/ColorMapping.h"
+#include "qt/DesignedLine.h"
 #include "qt/EditWidget.h"
-#include "qt/FontMapping.h"
 #include "qt/MaskedEditWidget.h"
 #include "reader/DescriptionValue.h"
 #include "texts/PlatformTexts.h"
-
-#include <QFontMetrics>
 
 TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget)
 {
@@ -64,10 +62,10 @@ bool TEdit::ReadProperty(const QString &property, const DescriptionValue &value,
 
 void TEdit::ApplyLook()
 {
-    edit->SetLook(ToQFont(Font()), ToQColor(Color()), ToQColor(Font().Color()));
+    edit->SetLook(FaceWithinLine(Font()), ToQColor(Color()), ToQColor(Font().Color()));
 }
 
 int TEdit::AutoHeight() const
 {
-    return autoSize ? QFontMetrics(ToQFont(Font())).height() + 8 : 0;
+    return autoSize ? DesignedLineHeight(Font()) + 8 : 0;
 }

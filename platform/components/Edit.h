@@ -5,9 +5,9 @@
 class LineEditWidget;
 
 // A single-line edit box with a sunken border and no length limit. It is one
-// text line of its font plus 8 pixels high. With a PasswordChar it shows that
-// character once for each character of its text, a code point each, and its text
-// leaves it only through Text().
+// line of its font's design face plus 8 pixels high. With a PasswordChar it
+// shows that character once for each character of its text, a code point each,
+// and its text leaves it only through Text().
 class TEdit : public TWinControl
 {
 public:

@@ -5,14 +5,13 @@
 #include "WinControl.h"
 #include "application/Application.h"
 #include "qt/ColorMapping.h"
-#include "qt/FontMapping.h"
+#include "qt/DesignedLine.h"
 #include "qt/FormWindow.h"
 #include "reader/DescriptionReader.h"
 #include "reader/DescriptionValue.h"
 #include "reader/PropertyValues.h"
 #include "reader/ReadContext.h"
 
-#include <QFontMetrics>
 #include <QRegion>
 #include <algorithm>
 
@@ -161,7 +160,7 @@ void TForm::ScaleForScreen()
     if (screen == pixelsPerInch || pixelsPerInch <= 0)
         return;
     font.SetHeight(MulDiv(font.Height(), screen, pixelsPerInch));
-    const int lineHeight = QFontMetrics(ToQFont(font)).height();
+    const int lineHeight = DesignedLineHeight(font);
     if (lineHeight == textHeight || textHeight <= 0)
         return;
     for (TComponent *component : Components())

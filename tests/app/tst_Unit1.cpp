@@ -18,6 +18,8 @@ private slots:
     void layout_data();
     void layout();
     void windowAndShape();
+    void editBoxesHaveTheirDesignedSize_data();
+    void editBoxesHaveTheirDesignedSize();
     void tabOrderAndFirstFocus();
     void enter_data();
     void enter();
@@ -106,6 +108,32 @@ void tst_Unit1::windowAndShape()
     QCOMPARE(shape.boundingRect(), QRect(0, 0, 803, 605));
     QVERIFY(shape.contains(QPoint(401, 302)));
     QVERIFY(!shape.contains(QPoint(785, 12))); // where the close button would be
+}
+
+// Each box is a line of Narkisim and 8 pixels high, its text in a stand-in small enough for
+// the room inside its sunken edge: Liberation Sans Narrow at 19 pixels fits 23, at 32 pixels
+// not 36, but at 31.
+void tst_Unit1::editBoxesHaveTheirDesignedSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("drawnPixelSize");
+    QTest::newRow("password") << "Edit1" << QRect(192, 360, 121, 27) << 19;
+    QTest::newRow("time") << "Edit2" << QRect(168, 144, 121, 40) << 31;
+    QTest::newRow("date") << "Edit3" << QRect(456, 144, 145, 40) << 31;
+}
+
+void tst_Unit1::editBoxesHaveTheirDesignedSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(int, drawnPixelSize);
+    UnitsFixture units;
+    const auto *box = dynamic_cast<const TEdit *>(Find(*Form1, name));
+    QVERIFY(box);
+    QCOMPARE(box->BoundsRect(), bounds);
+    QCOMPARE(box->Widget()->geometry(), bounds);
+    QCOMPARE(box->Widget()->font().pixelSize(), drawnPixelSize);
 }
 
 void tst_Unit1::tabOrderAndFirstFocus()

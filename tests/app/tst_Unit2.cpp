@@ -43,6 +43,8 @@ private slots:
     void layout_data();
     void layout();
     void beforeTheFirstTick();
+    void editBoxesHaveTheirDesignedSize_data();
+    void editBoxesHaveTheirDesignedSize();
     void placedAtTheDesktopCentre();
     void tenSecondCycle_data();
     void tenSecondCycle();
@@ -111,6 +113,28 @@ void tst_Unit2::beforeTheFirstTick()
     QVERIFY(Form2->Edit2->Text().isEmpty());
     QVERIFY(Form2->Edit3->Text().isEmpty());
     QVERIFY(!Form2->Visible());
+}
+
+// Each box is a line of MS Sans Serif and 8 pixels high; Liberation Sans fits that line as
+// it is.
+void tst_Unit2::editBoxesHaveTheirDesignedSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("time") << "Edit2" << QRect(688, 200, 153, 45);
+    QTest::newRow("date") << "Edit3" << QRect(664, 80, 193, 45);
+}
+
+void tst_Unit2::editBoxesHaveTheirDesignedSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    UnitsFixture units;
+    const auto *box = dynamic_cast<const TEdit *>(Find(*Form2, name));
+    QVERIFY(box);
+    QCOMPARE(box->BoundsRect(), bounds);
+    QCOMPARE(box->Widget()->geometry(), bounds);
+    QCOMPARE(box->Widget()->font().pixelSize(), 32);
 }
 
 void tst_Unit2::placedAtTheDesktopCentre()

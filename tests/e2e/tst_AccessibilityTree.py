@@ -296,6 +296,12 @@ class AccessibilityTree(unittest.TestCase):
         skull = place(named(login, "image", "A skull and crossbones in a red bandana"))
         self.assertEqual(skull, (window[0] + 4 + 184, window[1] + 24 + 192, 90, 92))
         box = named(login, "password text", "type the paswoord here")
+        # Each edit box is a line of its design face and 8 pixels high: Narkisim's lines are
+        # 19 and 32 pixels at its 19 and 32 pixels.
+        for edit, expected in [(box, (192, 360, 121, 27)),
+                               (named(login, "text", "الوقت"), (168, 144, 121, 40)),
+                               (named(login, "text", "التاريخ"), (456, 144, 145, 40))]:
+            self.assertEqual(in_client(edit, window), expected)
 
         # The password box has the focus from the start, and ENTER is next in tab order.
         self.wait_for("the password box focused",
@@ -319,6 +325,10 @@ class AccessibilityTree(unittest.TestCase):
         time_box = named(content, "text", "الوقت")
         self.wait_for("the time in its box", lambda: time_box.queryText().characterCount == 8)
         seen = {(item.getRoleName(), item.name) for item in descendants(content) if showing(item)}
+        # MS Sans Serif's line is 37 pixels at its 32.
+        self.assertEqual(in_client(time_box, place(content)), (688, 200, 153, 45))
+        self.assertEqual(in_client(named(content, "text", "التاريخ"), place(content)),
+                         (664, 80, 193, 45))
         for expected in [("text", "الوقت"), ("text", "التاريخ"),
                          (LABEL, "الوقت"), (LABEL, "التاريخ"), (LABEL, "من إنجاز"),
                          (LABEL, "قرطاف للبرمجيات"), (LABEL, "** 2008 / 2009 **")]:
@@ -455,6 +465,13 @@ def showing(accessible):
 def place(accessible):
     extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (extents.x, extents.y, extents.width, extents.height)
+
+
+def in_client(accessible, window):
+    """An item's rectangle from the client area of a window placed at `window`, within the
+    4-pixel border and below the 20-pixel title bar."""
+    x, y, width, height = place(accessible)
+    return (x - window[0] - 4, y - window[1] - 24, width, height)
 
 
 def named(root, role, name):

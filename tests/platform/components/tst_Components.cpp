@@ -49,6 +49,8 @@ private slots:
     void labelSizesItselfToItsText_data();
     void labelSizesItselfToItsText();
     void editBox();
+    void editBoxIsALineOfItsDesignFace_data();
+    void editBoxIsALineOfItsDesignFace();
     void editSelectsAllUnlessClicked();
     void maskedBoxLooksLikeItsMaskTyped_data();
     void maskedBoxLooksLikeItsMaskTyped();
@@ -654,6 +656,49 @@ void tst_Components::tabOrderAndFirstFocus()
     QCOMPARE(visited, QStringList({"Edit1", "Button1", "Edit2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(form.Button1->Focused());
+}
+
+void tst_Components::editBoxIsALineOfItsDesignFace_data()
+{
+    QTest::addColumn<int>("pixelsPerInch");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("fontHeight");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("drawnPixelSize");
+    // Narkisim's line is its pixel height. Liberation Sans Narrow's 22-pixel line at 19 pixels
+    // fits the 23 within the box's edge; its 37 at 32 pixels would overflow 36, so it is drawn
+    // at 31 pixels, whose line is 36.
+    QTest::newRow("Narkisim 19") << 96 << "Narkisim" << -19 << 27 << 19;
+    QTest::newRow("Narkisim 32") << 96 << "Narkisim" << -32 << 40 << 31;
+    QTest::newRow("face in any case") << 96 << "NARKISIM" << -32 << 40 << 31;
+    // MS Sans Serif's 37-pixel line holds Liberation Sans's 36 at its own size.
+    QTest::newRow("MS Sans Serif 32") << 96 << "MS Sans Serif" << -32 << 45 << 32;
+    // Elsewhere the stand-in's own line: Liberation Sans Narrow's 27 and Liberation Serif's 36.
+    QTest::newRow("Narkisim 24") << 96 << "Narkisim" << -24 << 35 << 24;
+    QTest::newRow("MS Serif 32") << 96 << "MS Serif" << -32 << 44 << 32;
+    // At 144 dpi the font grows by 19/13 to -28, a height with no designed line: the 32-pixel
+    // line of Liberation Sans Narrow at 28 pixels.
+    QTest::newRow("Narkisim 19 at 144 dpi") << 144 << "Narkisim" << -19 << 40 << 28;
+}
+
+void tst_Components::editBoxIsALineOfItsDesignFace()
+{
+    QFETCH(int, pixelsPerInch);
+    QFETCH(QString, face);
+    QFETCH(int, fontHeight);
+    QFETCH(int, height);
+    QFETCH(int, drawnPixelSize);
+    TestApplication test;
+    test.screen.pixelsPerInch = pixelsPerInch;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head +
+                              "  PixelsPerInch = 96\n  TextHeight = 13\n"
+                              "  Font.Name = 'MS Sans Serif'\n  Font.Height = -11\n"
+                              "  object Edit1: TEdit\n    Height = 99\n    Font.Name = '" +
+                              face + "'\n    Font.Height = " + QString::number(fontHeight) +
+                              "\n  end\nend\n");
+    QCOMPARE(form.Edit1->Height(), height);
+    QCOMPARE(form.Edit1->Widget()->font().pixelSize(), drawnPixelSize);
 }
 
 // The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
