@@ -45,15 +45,6 @@ bool PasswordCheck::Matches(const QString &typedText) const
     return matched;
 }
 
-bool PasswordCheck::DemonstrationDigestInForce() const
-{
-    try {
-        return !UsableStoredDigest();
-    } catch (const Exception &) {
-        return false;
-    }
-}
-
 std::optional<QString> PasswordCheck::StartupNotice() const
 {
     try {

@@ -31,10 +31,6 @@ public:
     // the setting and its file, when the setting is there but can't be read or used.
     bool Matches(const QString &typedText) const;
 
-    // Whether no settings file holds the setting, so that the demonstration password is
-    // the password. False too when a file can't be read: then nothing matches.
-    bool DemonstrationDigestInForce() const;
-
     // The line for standard error at start-up: the demonstration notice while that password
     // is in force, the problem (never the digest) while no password can match; none when the
     // user's own password is in force.

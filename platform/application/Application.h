@@ -41,7 +41,6 @@ public:
 
     const QString &Title() const { return title; }
     TForm *MainForm() const { return mainForm; }
-    bool Terminated() const { return terminated; }
     const QIcon &Icon() const { return icon; }
 
     void Initialize() {}

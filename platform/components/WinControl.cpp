@@ -44,11 +44,6 @@ void TWinControl::SetTabOrder(int value)
         FormInternals::TabOrderChanged(*Parent());
 }
 
-bool TWinControl::Focused() const
-{
-    return widget && widget->hasFocus();
-}
-
 void TWinControl::SetAccessibleName(const QString &value)
 {
     if (widget)

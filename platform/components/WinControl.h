@@ -15,7 +15,6 @@ public:
     int TabOrder() const { return tabOrder; }
     void SetTabOrder(int value);
     QWidget *Widget() const { return widget; }
-    bool Focused() const;
     // What a screen reader calls the control: the caption of the label that describes it.
     void SetAccessibleName(const QString &value);
 

@@ -155,34 +155,37 @@ void FormWindow::ShowSystemMenu(const QPoint &globalPos)
 
 void FormWindow::BuildSystemMenu()
 {
-    if (!systemMenu) {
-        systemMenu = new QMenu(this);
-        systemMenu->addAction(PlatformTexts::MenuRestore(), this, [this] {
-            if (isMinimized())
-                showNormal();
-            else if (Maximized())
-                ToggleMaximized();
-        });
-        systemMenu->addAction(PlatformTexts::MenuMove(), this,
-                              [this] { BeginKeyboardTracking(Drag::Move); });
-        systemMenu->addAction(PlatformTexts::MenuSize(), this,
-                              [this] { BeginKeyboardTracking(Drag::Size); });
-        systemMenu->addAction(PlatformTexts::MenuMinimize(), this, [this] { Minimize(); });
-        systemMenu->addAction(PlatformTexts::MenuMaximize(), this, [this] {
-            if (!Maximized())
-                ToggleMaximized();
-        });
-        systemMenu->addSeparator();
-        QAction *close =
-            systemMenu->addAction(PlatformTexts::MenuClose(), this, [this] { RequestClose(); });
-        close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-        close->setShortcutContext(Qt::WidgetShortcut);
-    }
-    const QList<QAction *> actions = systemMenu->actions();
-    actions[0]->setEnabled(Maximized() || isMinimized());
-    actions[1]->setEnabled(!Maximized());
-    actions[2]->setEnabled(!Maximized());
-    actions[4]->setEnabled(!Maximized());
+    if (!systemMenu)
+        CreateSystemMenu();
+    menuEntries.restore->setEnabled(Maximized() || isMinimized());
+    menuEntries.move->setEnabled(!Maximized());
+    menuEntries.size->setEnabled(!Maximized());
+    menuEntries.maximize->setEnabled(!Maximized());
+}
+
+void FormWindow::CreateSystemMenu()
+{
+    systemMenu = new QMenu(this);
+    menuEntries.restore = systemMenu->addAction(PlatformTexts::MenuRestore(), this, [this] {
+        if (isMinimized())
+            showNormal();
+        else if (Maximized())
+            ToggleMaximized();
+    });
+    menuEntries.move = systemMenu->addAction(PlatformTexts::MenuMove(), this,
+                                             [this] { BeginKeyboardTracking(Drag::Move); });
+    menuEntries.size = systemMenu->addAction(PlatformTexts::MenuSize(), this,
+                                             [this] { BeginKeyboardTracking(Drag::Size); });
+    systemMenu->addAction(PlatformTexts::MenuMinimize(), this, [this] { Minimize(); });
+    menuEntries.maximize = systemMenu->addAction(PlatformTexts::MenuMaximize(), this, [this] {
+        if (!Maximized())
+            ToggleMaximized();
+    });
+    systemMenu->addSeparator();
+    QAction *close =
+        systemMenu->addAction(PlatformTexts::MenuClose(), this, [this] { RequestClose(); });
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    close->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void FormWindow::BeginMove(const QPoint &pressedAt, const QPoint &pointer)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class FormSurface;
+class QAction;
 class QMenu;
 class QScrollArea;
 class TitleBar;
@@ -68,13 +69,24 @@ private:
     void BeginResize(Qt::Edges edges, const QPoint &globalPos);
     void BeginKeyboardTracking(Drag kind);
     void EndKeyboardTracking(bool keep);
+    // Creates the system menu once; enables its entries for the window's state each time.
     void BuildSystemMenu();
+    void CreateSystemMenu();
 
     WindowOwner &owner;
     TitleBar *titleBar;
     QScrollArea *scroller;
     FormSurface *surface;
     QMenu *systemMenu = nullptr;
+    // The system menu's entries that the window's state enables or disables; Minimize and
+    // Close are always enabled.
+    struct SystemMenuEntries
+    {
+        QAction *restore = nullptr;
+        QAction *move = nullptr;
+        QAction *size = nullptr;
+        QAction *maximize = nullptr;
+    } menuEntries;
     QPointer<QWidget> firstControl;
     QString caption;
     bool maximized = false;

@@ -2,7 +2,6 @@
 
 #include "FontMapping.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QTextOption>
 #include <cmath>
@@ -62,13 +61,4 @@ QSize TextLine::Size() const
 void TextLine::Draw(QPainter &painter, const QPoint &topLeft) const
 {
     layout.draw(&painter, topLeft);
-}
-
-int TextLine::MissingGlyphs() const
-{
-    int missing = 0;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes())
-            missing += glyph == 0 ? 1 : 0;
-    return missing;
 }

@@ -16,9 +16,8 @@ public:
     TextLine(const QFont &font, const QString &text);
     QSize Size() const;
     void Draw(QPainter &painter, const QPoint &topLeft) const;
-    // How many of its glyphs are the empty box of a face that lacks the character.
-    int MissingGlyphs() const;
 
-private:
+protected:
+    // Open to the tests, which look at the glyphs drawn.
     QTextLayout layout;
 };

@@ -9,19 +9,61 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <iterator>
 
 namespace {
 
+// The bar's layout, in pixels: the icon at its left end; at its right end the minimize and
+// maximize buttons side by side and the close button a little apart from them; the caption
+// between, kept clear of both.
+constexpr int IconSize = 16;
+constexpr int EndGap = 2;     // between either end of the bar and the icon or the close button
+constexpr int CloseGap = 2;   // between the maximize and close buttons
+constexpr int CaptionGap = 4; // between the caption and the icon or the buttons
 constexpr int ButtonWidth = 16;
 constexpr int ButtonHeight = 14;
+constexpr int CaptionPixelSize = 12;
+
+// A button's glyph is placed from this point of the button, one pixel further right and down
+// while the button is held down; the shapes below are in pixels from it.
+constexpr QPoint GlyphPlace{4, 3};
+constexpr QPoint SunkenShift{1, 1};
+
+// Minimize: a bar two pixels thick, low in the button.
+constexpr QRect MinimizeBar{0, 5, 6, 2};
+// Maximize: one window, 9 by 8 pixels. Restore, shown while maximized: two smaller windows,
+// the front one at the lower left hiding part of the one behind. Each is the outline that a
+// pen one pixel wide draws (covering one pixel more each way than the rectangle says).
+constexpr QRect MaximizeWindow{0, 0, 8, 7};
+constexpr QRect RestoreBackWindow{2, 0, 5, 4};
+constexpr QRect RestoreFrontWindow{0, 3, 5, 4};
+// A window glyph's title: its outline's top, two pixels thick.
+constexpr int GlyphTitleThickness = 2;
+// Close: a cross of two diagonals 8 pixels square, drawn smooth.
+constexpr QLine CloseStrokes[] = {{0, 0, 7, 7}, {7, 0, 0, 7}};
+constexpr qreal CloseStrokeWidth = 1.6;
 
 QFont CaptionFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(12);
+    font.setPixelSize(CaptionPixelSize);
     font.setBold(true);
     return font;
+}
+
+// The pixels that a one-pixel pen covers drawing the outline.
+QRect Covered(const QRect &outline)
+{
+    return outline.adjusted(0, 0, 1, 1);
+}
+
+void PaintWindowGlyph(QPainter &painter, const QRect &outline)
+{
+    painter.drawRect(outline);
+    QRect title = Covered(outline);
+    title.setHeight(GlyphTitleThickness);
+    painter.fillRect(title, Qt::black);
 }
 
 } // namespace
@@ -34,16 +76,16 @@ TitleBar::TitleBar(FormWindow &window) : QWidget(&window), window(window)
 QRect TitleBar::PartRect(Part part) const
 {
     const int top = (height() - ButtonHeight) / 2;
-    const int right = width() - 2;
+    const int right = width() - EndGap;
     switch (part) {
     case Part::Icon:
-        return {2, (height() - 16) / 2, 16, 16};
+        return {EndGap, (height() - IconSize) / 2, IconSize, IconSize};
     case Part::Close:
         return {right - ButtonWidth, top, ButtonWidth, ButtonHeight};
     case Part::Maximize:
-        return {right - 2 * ButtonWidth - 2, top, ButtonWidth, ButtonHeight};
+        return {right - 2 * ButtonWidth - CloseGap, top, ButtonWidth, ButtonHeight};
     case Part::Minimize:
-        return {right - 3 * ButtonWidth - 2, top, ButtonWidth, ButtonHeight};
+        return {right - 3 * ButtonWidth - CloseGap, top, ButtonWidth, ButtonHeight};
     default:
         return rect();
     }
@@ -68,8 +110,9 @@ void TitleBar::paintEvent(QPaintEvent *)
 
     window.Owner().WindowIcon().paint(&painter, PartRect(Part::Icon));
 
-    const QRect text(PartRect(Part::Icon).right() + 4, 0,
-                     PartRect(Part::Minimize).left() - PartRect(Part::Icon).right() - 8, height());
+    const int iconRight = PartRect(Part::Icon).right();
+    const QRect text(iconRight + CaptionGap, 0,
+                     PartRect(Part::Minimize).left() - iconRight - 2 * CaptionGap, height());
     painter.setFont(CaptionFont());
     painter.setPen(ToQColor(active ? clCaptionText : clInactiveCaptionText));
     const QString shown =
@@ -84,38 +127,34 @@ void TitleBar::paintEvent(QPaintEvent *)
 void TitleBar::PaintButton(QPainter &painter, Part part) const
 {
     const bool sunken = pressed == part && pressedInside;
-    QRect r = PartRect(part);
+    const QRect r = PartRect(part);
     PaintBevel(painter, r, sunken ? Bevel::SunkenButton : Bevel::RaisedButton);
-    const QPoint offset = sunken ? QPoint(1, 1) : QPoint(0, 0);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-    const QRect glyph = r.adjusted(4, 3, -5, -4).translated(offset);
+    painter.save();
+    painter.translate(r.topLeft() + GlyphPlace + (sunken ? SunkenShift : QPoint()));
     switch (part) {
     case Part::Minimize:
-        painter.fillRect(QRect(glyph.left(), glyph.bottom() - 1, 6, 2), Qt::black);
+        painter.fillRect(MinimizeBar, Qt::black);
         break;
     case Part::Maximize:
         if (window.Maximized()) {
-            painter.drawRect(glyph.left() + 2, glyph.top(), 5, 4);
-            painter.fillRect(glyph.left() + 2, glyph.top(), 6, 2, Qt::black);
-            painter.fillRect(glyph.left(), glyph.top() + 3, 6, 5, ToQColor(clBtnFace));
-            painter.drawRect(glyph.left(), glyph.top() + 3, 5, 4);
-            painter.fillRect(glyph.left(), glyph.top() + 3, 6, 2, Qt::black);
+            PaintWindowGlyph(painter, RestoreBackWindow);
+            painter.fillRect(Covered(RestoreFrontWindow), ToQColor(clBtnFace));
+            PaintWindowGlyph(painter, RestoreFrontWindow);
         } else {
-            painter.drawRect(glyph.left(), glyph.top(), 8, 7);
-            painter.fillRect(glyph.left(), glyph.top(), 9, 2, Qt::black);
+            PaintWindowGlyph(painter, MaximizeWindow);
         }
         break;
     case Part::Close:
-        painter.setPen(QPen(Qt::black, 1.6));
+        painter.setPen(QPen(Qt::black, CloseStrokeWidth));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawLine(glyph.topLeft(), glyph.bottomRight() + QPoint(1, 1));
-        painter.drawLine(glyph.topRight() + QPoint(1, 0), glyph.bottomLeft() + QPoint(0, 1));
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawLines(CloseStrokes, int(std::size(CloseStrokes)));
         break;
     default:
         break;
     }
+    painter.restore();
 }
 
 void TitleBar::mousePressEvent(QMouseEvent *event)

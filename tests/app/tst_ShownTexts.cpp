@@ -1,6 +1,6 @@
+#include "MissingGlyphs.h"
 #include "UnitsFixture.h"
 #include "qt/FontMapping.h"
-#include "qt/TextLine.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,7 +40,7 @@ void tst_ShownTexts::labels()
     const auto *shown = dynamic_cast<const TLabel *>(Find(form, label));
     QVERIFY(shown);
     QVERIFY(!shown->Caption().isEmpty());
-    QCOMPARE(TextLine(ToQFont(shown->Font()), shown->Caption()).MissingGlyphs(), 0);
+    QCOMPARE(MissingGlyphs(ToQFont(shown->Font()), shown->Caption()), 0);
 }
 
 void tst_ShownTexts::timeMarkers_data()
@@ -58,17 +58,17 @@ void tst_ShownTexts::timeMarkers()
     QFETCH(QString, text);
     UnitsFixture units;
     for (const TEdit *box : {Form1->Edit2, Form2->Edit2})
-        QCOMPARE(TextLine(ToQFont(box->Font()), text).MissingGlyphs(), 0);
+        QCOMPARE(MissingGlyphs(ToQFont(box->Font()), text), 0);
 }
 
 void tst_ShownTexts::message()
 {
     UnitsFixture units;
-    QCOMPARE(TextLine(QApplication::font(), QStringLiteral("كلمة المرور خاطئة يرجى إعادة المحاولة"))
-                 .MissingGlyphs(),
+    QCOMPARE(MissingGlyphs(QApplication::font(),
+                           QStringLiteral("كلمة المرور خاطئة يرجى إعادة المحاولة")),
              0);
     for (const TButton *button : {Form1->Button1, Form1->Button2})
-        QCOMPARE(TextLine(ToQFont(button->Font()), button->Caption()).MissingGlyphs(), 0);
+        QCOMPARE(MissingGlyphs(ToQFont(button->Font()), button->Caption()), 0);
 }
 
 QTEST_MAIN(tst_ShownTexts)

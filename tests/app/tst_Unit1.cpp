@@ -1,3 +1,4 @@
+#include "Focused.h"
 #include "UnitsFixture.h"
 #include "qt/FormWindow.h"
 
@@ -141,12 +142,12 @@ void tst_Unit1::tabOrderAndFirstFocus()
     UnitsFixture units;
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    QTRY_VERIFY(Form1->Edit1->Focused());
+    QTRY_VERIFY(Focused(*Form1->Edit1));
     const std::vector<TWinControl *> order{Form1->Button1, Form1->Edit2, Form1->Button2,
                                            Form1->Edit3, Form1->Edit1};
     for (TWinControl *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY2(next->Focused(), qPrintable(next->Name()));
+        QVERIFY2(Focused(*next), qPrintable(next->Name()));
     }
 }
 
@@ -213,7 +214,7 @@ void tst_Unit1::rightPasswordHidesLoginBeforeShowingContent()
     Form1->Button1->Click();
     QVERIFY(Form2->Visible());
     QVERIFY(!loginVisibleWhenContentShown);
-    QVERIFY(!Application->Terminated());
+    QVERIFY(!units.test->Terminated());
 }
 
 void tst_Unit1::wrongPasswordMessageKeepsTheClocksTicking()
@@ -234,7 +235,7 @@ void tst_Unit1::keyboard()
     UnitsFixture units;
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
-    QTRY_VERIFY(Form1->Edit1->Focused());
+    QTRY_VERIFY(Focused(*Form1->Edit1));
     QTest::keyClicks(Form1->Edit1->Widget(), QStringLiteral("0123456789"));
     QCOMPARE(Form1->Edit1->Text(), QStringLiteral("0123456789"));
     // What shows is the mask, the same for any ten characters.
@@ -253,7 +254,7 @@ void tst_Unit1::keyboard()
 
     // Tab to ENTER, then Space.
     QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_Tab);
-    QVERIFY(Form1->Button1->Focused());
+    QVERIFY(Focused(*Form1->Button1));
     QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
     QVERIFY(!Form1->Visible());
     QVERIFY(Form2->Visible());
@@ -306,7 +307,7 @@ void tst_Unit1::exitEndsTheProgram()
     Form1->Show();
     Form1->Edit1->SetText(QStringLiteral("anything"));
     Form1->Button2->Click();
-    QVERIFY(Application->Terminated());
+    QVERIFY(units.test->Terminated());
     QVERIFY(units.test->boxes.shown.isEmpty());
 }
 

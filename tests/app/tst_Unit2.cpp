@@ -285,12 +285,12 @@ void tst_Unit2::closingItWithTheLoginHiddenEndsTheProgram()
     Form2->Show();
     Form2->Close();
     QVERIFY(!Form2->Visible());
-    QVERIFY(!Application->Terminated());
+    QVERIFY(!units.test->Terminated());
 
     Form1->Hide();
     Form2->Show();
     Form2->Close();
-    QVERIFY(Application->Terminated());
+    QVERIFY(units.test->Terminated());
 }
 
 QTEST_MAIN(tst_Unit2)

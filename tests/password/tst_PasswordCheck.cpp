@@ -309,7 +309,6 @@ private slots:
         const PasswordCheck check = Check();
         for (const QString &candidate : {UserPassword, SystemPassword, DemonstrationPassword})
             QVERIFY2(check.Matches(candidate) == (candidate == password), qPrintable(candidate));
-        QCOMPARE(check.DemonstrationDigestInForce(), password == DemonstrationPassword);
         QCOMPARE(check.StartupNotice(), password == DemonstrationPassword
                                             ? std::optional(DemonstrationNotice)
                                             : std::nullopt);
@@ -413,7 +412,6 @@ private slots:
         for (const QString &candidate :
              {UserPassword, UserPassword, SystemPassword, DemonstrationPassword})
             QCOMPARE(Outcome(check, candidate, UserFile()), message);
-        QVERIFY(!check.DemonstrationDigestInForce());
     }
 
     // The current folder is the temporary one, and its own Project1/Project1.conf holds the

@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include <utility>
+
 int FakeTimers::Start(int intervalMs, std::function<void()> expired)
 {
     if (refuse || granted <= 0)
@@ -59,3 +61,15 @@ TestApplication::TestApplication(const QString &programFile, const QString &desk
     : application(programFile, desktopFileName,
                   TApplication::Services{&timers, &boxes, &clock, &screen, &verifier})
 {}
+
+bool TestApplication::Terminated()
+{
+    const std::function<void()> whileOpen = std::exchange(boxes.whileOpen, nullptr);
+    const qsizetype before = boxes.shown.size();
+    application.MessageBox(QStringLiteral("Terminated?"));
+    const bool opened = boxes.shown.size() > before;
+    if (opened)
+        boxes.shown.removeLast();
+    boxes.whileOpen = whileOpen;
+    return !opened;
+}

@@ -111,6 +111,10 @@ public:
         const QString &programFile = QStringLiteral("/usr/bin/Project1"),
         const QString &desktopFileName = QStringLiteral("com.example.project1"));
 
+    // Whether the application was told to end, as it shows: it opens no message box any more.
+    // The box that the question opens otherwise is taken back.
+    bool Terminated();
+
     FakeTimers timers;
     RecordingBoxes boxes;
     SetClock clock;

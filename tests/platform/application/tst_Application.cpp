@@ -160,7 +160,7 @@ void tst_Application::noReportOnceTerminated()
 {
     TestApplication test;
     test.application.Terminate();
-    QVERIFY(test.application.Terminated());
+    QVERIFY(test.Terminated());
     test.application.Guard([] { throw Exception(QStringLiteral("late")); });
     test.application.MessageBox(QStringLiteral("late"));
     QVERIFY(test.boxes.shown.isEmpty());

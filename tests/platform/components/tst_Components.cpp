@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "Focused.h"
 #include "ShownPixel.h"
 #include "TestForm.h"
 #include "qt/FontMapping.h"
@@ -643,19 +644,19 @@ void tst_Components::tabOrderAndFirstFocus()
     form.Create();
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
-    QTRY_VERIFY(form.Edit2->Focused());
+    QTRY_VERIFY(Focused(*form.Edit2));
 
     QStringList visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         for (TWinControl *control :
              {(TWinControl *)form.Edit1, (TWinControl *)form.Button1, (TWinControl *)form.Edit2})
-            if (control->Focused())
+            if (Focused(*control))
                 visited << control->Name();
     }
     QCOMPARE(visited, QStringList({"Edit1", "Button1", "Edit2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QVERIFY(form.Button1->Focused());
+    QVERIFY(Focused(*form.Button1));
 }
 
 void tst_Components::editBoxIsALineOfItsDesignFace_data()
@@ -726,11 +727,11 @@ void tst_Components::passwordCharChangedAtRunTime()
         QCOMPARE(box->font(), font);
         QCOMPARE(box->accessibleName(), QStringLiteral("Password"));
         QVERIFY(box->isVisible());
-        QVERIFY(form.Edit1->Focused());
+        QVERIFY(Focused(*form.Edit1));
         QTest::keyClick(box, Qt::Key_Tab);
-        QVERIFY(form.Button1->Focused());
+        QVERIFY(Focused(*form.Button1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QVERIFY(form.Edit1->Focused());
+        QVERIFY(Focused(*form.Edit1));
     }
 }
 
@@ -833,7 +834,7 @@ void tst_Components::buttonPressedByClickSpaceAndEnter()
     QWidget *button = form.Button1->Widget();
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QVERIFY(form.Button1->Focused());
+    QVERIFY(Focused(*form.Button1));
     QTest::keyClick(button, Qt::Key_Space);
     QTest::keyClick(button, Qt::Key_Return);
     QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);

@@ -31,7 +31,7 @@ void tst_Form::closingTheMainWindowEndsTheProgram()
     test.application.CreateForm(main);
     main->Show();
     main->Close();
-    QVERIFY(test.application.Terminated());
+    QVERIFY(test.Terminated());
     QVERIFY(main->Visible()); // it stays on the screen until the shutdown hides it
 }
 
@@ -47,14 +47,14 @@ void tst_Form::closingAnotherWindowHidesIt()
 
     other->Close();
     QVERIFY(!other->Visible());
-    QVERIFY(!test.application.Terminated());
+    QVERIFY(!test.Terminated());
     QCOMPARE(test.timers.Running(), 2);
 
     // With no other window of the program left on the screen, closing ends it.
     main->Hide();
     other->Show();
     other->Close();
-    QVERIFY(test.application.Terminated());
+    QVERIFY(test.Terminated());
 }
 
 void tst_Form::systemCloseTakesTheSamePath()
@@ -65,7 +65,7 @@ void tst_Form::systemCloseTakesTheSamePath()
     main->Show();
     QVERIFY(QTest::qWaitForWindowExposed(main->Handle()));
     QVERIFY(!main->Handle()->close()); // the close event is refused: the form decides
-    QVERIFY(test.application.Terminated());
+    QVERIFY(test.Terminated());
 }
 
 void tst_Form::placementAtTheDesktopCentre_data()

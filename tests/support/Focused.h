@@ -1,0 +1,6 @@
+#pragma once
+
+class TWinControl;
+
+// Whether the control's widget has the keyboard focus.
+bool Focused(const TWinControl &control);
