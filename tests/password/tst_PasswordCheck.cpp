@@ -247,9 +247,8 @@ private slots:
         QCOMPARE(Check().Matches(typed), matches);
     }
 
-    // A click asks twice; the second answer may be the first one's only while the text and
-    // the digest in force are the same: the setting is read each time.
-    void answerKeptForTheSameTextAndDigestOnly()
+    // Only the last answer is kept: another text is verified again.
+    void answerKeptForTheSameTextOnly()
     {
         CountingVerifier verifier;
         verifier.verify = PasswordDigest::Verify;
@@ -261,11 +260,82 @@ private slots:
         QVERIFY(!check.Matches(SystemPassword));
         QVERIFY(!check.Matches(SystemPassword));
         QCOMPARE(verifier.Verifications(), 2);
+        QVERIFY(check.Matches(UserPassword));
+        QCOMPARE(verifier.Verifications(), 3);
+    }
 
-        QVERIFY(Place(UserFile(), Setting(CheapDigest(SystemPassword.toUtf8()))));
-        QVERIFY(!check.Matches(UserPassword));
-        QVERIFY(check.Matches(SystemPassword));
-        QCOMPARE(verifier.Verifications(), 4);
+    // The file is replaced while the check verifies, as access-digest --write or a synced home
+    // folder may do during a click, or after the first question when that one verified nothing.
+    // The check keeps the digest it read first, or its failure, for every later question, about
+    // any text; a new check reads the new file.
+    void oneReadingPerCheck_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("otherAnswer"); // to SystemPassword
+        QTest::addColumn<QString>("newCheckAnswer");
+
+        const QByteArray user = Setting(CheapDigest(UserPassword.toUtf8()));
+        const QByteArray system = Setting(CheapDigest(SystemPassword.toUtf8()));
+        const QByteArray damaged = "[General\n" + user;
+        const QString matches = QStringLiteral("(matches)");
+        const QString wrong = QStringLiteral("(wrong)");
+        const QString failure =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 est illisible "
+                           ": la ligne 1 n'est ni un réglage, ni un titre de "
+                           "section, ni un commentaire");
+        QTest::newRow("the right digest, then another")
+            << user << system << UserPassword << matches << wrong << wrong;
+        QTest::newRow("another digest, then the right one")
+            << system << user << UserPassword << wrong << matches << matches;
+        QTest::newRow("the right digest, then a damaged file")
+            << user << damaged << UserPassword << matches << wrong << failure;
+        QTest::newRow("a damaged file, then the right digest")
+            << damaged << user << UserPassword << failure << failure << matches;
+        QTest::newRow("no digest, then the user's own")
+            << OtherSettingsOnly << user << DemonstrationPassword << matches << wrong << wrong;
+    }
+    void oneReadingPerCheck()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, otherAnswer);
+        QFETCH(QString, newCheckAnswer);
+        answer = answer.arg(UserFile());
+        otherAnswer = otherAnswer.arg(UserFile());
+        newCheckAnswer = newCheckAnswer.arg(UserFile());
+        QVERIFY(Place(UserFile(), before));
+        bool replaced = false;
+        const auto replace = [&] {
+            replaced = replaced || Place(UserFile(), after);
+        };
+        CountingVerifier verifier;
+        verifier.verify = [&](const QByteArray &digest, QByteArrayView password) {
+            replace();
+            return PasswordDigest::Verify(digest, password);
+        };
+        const auto answerOf = [](const PasswordCheck &check, const QString &text) {
+            try {
+                return check.Matches(text) ? QStringLiteral("(matches)")
+                                           : QStringLiteral("(wrong)");
+            } catch (const Exception &failure) {
+                return failure.Message();
+            }
+        };
+
+        const PasswordCheck check({UserFile(), {SystemFile()}}, verifier);
+        QCOMPARE(answerOf(check, typed), answer);
+        replace();
+        QVERIFY(replaced);
+        QCOMPARE(answerOf(check, typed), answer);
+        QCOMPARE(answerOf(check, SystemPassword), otherAnswer);
+        QCOMPARE(answerOf(check, typed), answer);
+        QCOMPARE(answerOf(PasswordCheck({UserFile(), {SystemFile()}}, verifier), typed),
+                 newCheckAnswer);
     }
 
     void source_data()
@@ -492,19 +562,18 @@ private slots:
         }
     }
 
-    // Which folder holds the system's file is found at each check, as the file is read then.
+    // Which folder holds the system's file is found by each check, as the file is read then.
     void configDirsLookedUpAtEachCheck()
     {
         UseConfigDirs("@/first:@/second");
         QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")),
                       Setting(CheapDigest(SecondPassword.toUtf8()))));
-        const PasswordCheck check;
-        QVERIFY(check.Matches(SecondPassword));
+        QVERIFY(PasswordCheck().Matches(SecondPassword));
 
         QVERIFY(Place(dir->filePath(QStringLiteral("first/Project1/Project1.conf")),
                       Setting(CheapDigest(FirstPassword.toUtf8()))));
-        QVERIFY(check.Matches(FirstPassword));
-        QVERIFY(!check.Matches(SecondPassword));
+        QVERIFY(PasswordCheck().Matches(FirstPassword));
+        QVERIFY(!PasswordCheck().Matches(SecondPassword));
     }
 };
 
