@@ -16,6 +16,8 @@ QString ProblemText(const SettingsProblem &problem)
         return QString::fromLocal8Bit(std::strerror(problem.systemError));
     case SettingsProblem::Kind::DanglingLink:
         return PlatformTexts::FileIsDanglingLink();
+    case SettingsProblem::Kind::DanglingFolderLink:
+        return PlatformTexts::FolderIsDanglingLink(problem.subject);
     case SettingsProblem::Kind::NotARegularFile:
         return PlatformTexts::FileNotRegular();
     case SettingsProblem::Kind::TooLarge:

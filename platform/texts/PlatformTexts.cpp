@@ -256,6 +256,12 @@ QString FileIsDanglingLink()
     return QStringLiteral("c'est un lien symbolique vers un fichier absent");
 }
 
+QString FolderIsDanglingLink(const QString &folder)
+{
+    return QStringLiteral("son dossier %1 est un lien symbolique vers un dossier absent")
+        .arg(folder);
+}
+
 QString FileNotRegular()
 {
     return QStringLiteral("ce n'est pas un fichier ordinaire");

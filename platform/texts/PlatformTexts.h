@@ -43,6 +43,7 @@ QString SettingNotArgon2id(const QString &file);
 QString SettingTooCostly(const QString &file);
 QString NoPasswordAccepted(const QString &why);
 QString FileIsDanglingLink();
+QString FolderIsDanglingLink(const QString &folder);
 QString FileNotRegular();
 QString FileTooLarge();
 QString FileEmpty();

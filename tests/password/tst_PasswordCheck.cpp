@@ -119,6 +119,10 @@ const QString DemonstrationNotice =
                    "force. Set your own with access-digest --write.");
 // In a table of files: a symbolic link to nothing in the file's place.
 const QByteArray LinkToNothing = "(a symbolic link to nothing)";
+// A settings file in the place of the file's folder, as "cp Project1.conf /etc/xdg/Project1"
+// leaves it when the folder is missing; a symbolic link to nothing there.
+const QByteArray FileInFolderPlace = "(a file in the folder's place)";
+const QByteArray LinkToNothingInFolderPlace = "(a symbolic link to nothing in the folder's place)";
 
 } // namespace
 
@@ -155,6 +159,12 @@ private:
         if (text == LinkToNothing)
             return QDir().mkpath(QFileInfo(file).path()) &&
                    QFile::link(dir->filePath(QStringLiteral("gone.conf")), file);
+        const QString folder = QFileInfo(file).path();
+        if (text == FileInFolderPlace)
+            return Place(folder, OtherSettingsOnly);
+        if (text == LinkToNothingInFolderPlace)
+            return QDir().mkpath(QFileInfo(folder).path()) &&
+                   QFile::link(dir->filePath(QStringLiteral("gone")), folder);
         QFile out(file);
         return QDir().mkpath(QFileInfo(file).path()) && out.open(QIODevice::WriteOnly) &&
                out.write(text) == text.size();
@@ -454,6 +464,13 @@ private slots:
         QTest::newRow("a symbolic link to nothing")
             << UserForm::LinkToNothing << QByteArray() << system << false
             << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
+        QTest::newRow("a file where the user's folder should be")
+            << UserForm::AsText << FileInFolderPlace << system << false
+            << QStringLiteral("est illisible : ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing where the user's folder should be")
+            << UserForm::AsText << LinkToNothingInFolderPlace << system << false
+            << QStringLiteral("est illisible : son dossier @ est un lien symbolique vers un "
+                              "dossier absent");
         QTest::newRow("the user's file without read permission")
             << UserForm::NoReadPermission << user << system << false << denied;
         QTest::newRow("the user's folder can't be searched")
@@ -475,8 +492,9 @@ private slots:
         QVERIFY(PlaceUserFile(userForm, user));
         QVERIFY(Place(SystemFile(), system));
 
-        const QString message = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
-                                    .arg(namesSystemFile ? SystemFile() : UserFile(), fault);
+        const QString message =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
+                .arg(namesSystemFile ? SystemFile() : UserFile(), fault.replace('@', UserFolder()));
         const PasswordCheck check = Check();
         QCOMPARE(StartupNotice(check, UserFile()),
                  QStringLiteral("Project1: %1. Aucun mot de passe n'est accepté.").arg(message));
@@ -528,6 +546,13 @@ private slots:
         QTest::newRow("a symbolic link to nothing in the first folder")
             << both << none << LinkToNothing << second << QString() << firstFile
             << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
+        QTest::newRow("a file named Project1 in the first folder, though the second has a digest")
+            << both << none << FileInFolderPlace << second << QString() << firstFile
+            << QStringLiteral("est illisible : ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing as the first folder's Project1")
+            << both << none << LinkToNothingInFolderPlace << second << QString() << firstFile
+            << QStringLiteral("est illisible : son dossier @/first/Project1 est un lien "
+                              "symbolique vers un dossier absent");
         QTest::newRow("an unusable digest in the first folder")
             << both << none << Setting("0123456789") << second << QString() << firstFile
             << QStringLiteral("n'est pas une empreinte Argon2id valide");
@@ -549,8 +574,9 @@ private slots:
         QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")), second));
 
         const PasswordCheck check;
-        const QString failure = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
-                                    .arg(dir->filePath(failingFile), fault);
+        const QString failure =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
+                .arg(dir->filePath(failingFile), fault.replace('@', dir->path()));
         for (const QString &candidate :
              {UserPassword, HerePassword, FirstPassword, SecondPassword, DemonstrationPassword}) {
             const QString outcome = Outcome(check, candidate, QString());

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +21,12 @@
 namespace {
 
 constexpr int Deadline = 30'000;
+
+// In a table of settings files: a file in the place of the settings file's folder, as
+// "cp Project1.conf ~/.config/Project1" leaves it when the folder is missing; a symbolic link to
+// nothing there.
+const QByteArray FileInFolderPlace = "(a file in the folder's place)";
+const QByteArray LinkToNothingInFolderPlace = "(a symbolic link to nothing in the folder's place)";
 
 struct Outcome
 {
@@ -78,17 +86,21 @@ class tst_AccessDigest : public QObject
 
     QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
     QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
+    static bool PlaceFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
     bool PlaceUserFile(const QByteArray &bytes) const
     {
-        QFile file(UserFile());
-        return QDir().mkpath(QFileInfo(UserFile()).path()) && file.open(QIODevice::WriteOnly) &&
-               file.write(bytes) == bytes.size();
+        return QDir().mkpath(QFileInfo(UserFile()).path()) && PlaceFile(UserFile(), bytes);
     }
-    QByteArray UserFileBytes() const
+    static QByteArray FileBytes(const QString &path)
     {
-        QFile file(UserFile());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
+    QByteArray UserFileBytes() const { return FileBytes(UserFile()); }
     PasswordCheck CheckOfUserFile() const
     {
         return PasswordCheck({UserFile(), {dir->filePath(QStringLiteral("no-system-file"))}});
@@ -305,7 +317,7 @@ private slots:
     void writeRefused_data()
     {
         QTest::addColumn<QByteArray>("before"); // null: a fifo
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason");    // @ stands for the file's folder
 
         QTest::newRow("a section header without its ]")
             << QByteArray("[General\nAccessPasswordDigest=old\n")
@@ -316,14 +328,26 @@ private slots:
         QTest::newRow("not UTF-8")
             << QByteArray("Other=caf\xe9\n") << QStringLiteral("line 1 is not text");
         QTest::newRow("a fifo") << QByteArray() << QStringLiteral("it is not a regular file");
+        QTest::newRow("a file in the folder's place")
+            << FileInFolderPlace << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing in the folder's place")
+            << LinkToNothingInFolderPlace
+            << QStringLiteral("its folder @ is a symbolic link to nothing");
     }
     void writeRefused()
     {
         QFETCH(QByteArray, before);
         QFETCH(QString, reason);
+        const QString folder = QFileInfo(UserFile()).path();
         if (before.isNull()) {
-            QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
+            QVERIFY(QDir().mkpath(folder));
             QCOMPARE(mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+        } else if (before == FileInFolderPlace) {
+            QVERIFY(QDir().mkpath(ConfigHome()));
+            QVERIFY(PlaceFile(folder, "Other=1\n"));
+        } else if (before == LinkToNothingInFolderPlace) {
+            QVERIFY(QDir().mkpath(ConfigHome()));
+            QVERIFY(QFile::link(dir->filePath(QStringLiteral("gone")), folder));
         } else {
             QVERIFY(PlaceUserFile(before));
         }
@@ -333,8 +357,12 @@ private slots:
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(outcome.err),
                  QStringLiteral("access-digest: cannot write to %1: %2; it was left as it was\n")
-                     .arg(UserFile(), reason));
-        if (!before.isNull())
+                     .arg(UserFile(), reason.replace('@', folder)));
+        if (before == FileInFolderPlace)
+            QCOMPARE(FileBytes(folder), QByteArray("Other=1\n"));
+        else if (before == LinkToNothingInFolderPlace)
+            QVERIFY(QFileInfo(folder).isSymLink() && !QFileInfo::exists(folder));
+        else if (!before.isNull())
             QCOMPARE(UserFileBytes(), before);
     }
 

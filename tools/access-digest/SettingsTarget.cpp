@@ -40,6 +40,8 @@ QString ProblemText(const SettingsProblem &problem)
         return QString::fromLocal8Bit(std::strerror(problem.systemError));
     case SettingsProblem::Kind::DanglingLink:
         return QStringLiteral("it is a symbolic link to nothing");
+    case SettingsProblem::Kind::DanglingFolderLink:
+        return QStringLiteral("its folder %1 is a symbolic link to nothing").arg(problem.subject);
     case SettingsProblem::Kind::NotARegularFile:
         return QStringLiteral("it is not a regular file");
     case SettingsProblem::Kind::TooLarge:
