@@ -17,6 +17,9 @@ struct SettingsProblem
         NotText,            // line holds bytes that are not UTF-8 text, or control characters
         MalformedLine,      // line is no setting, section header, comment or blank line
         DuplicateSetting,   // the setting twice in the general section, at line and otherLine
+        NearMissKey,        // line's key, subject as shown, seems to mean the setting's
+        NearMissHeader,     // line sets the key in the section that starts at otherLine, under
+                            // the header subject, which seems to mean [General]
     };
 
     Kind kind;

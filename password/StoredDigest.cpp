@@ -30,6 +30,10 @@ QString ProblemText(const SettingsProblem &problem)
         return PlatformTexts::LineMalformed(problem.line);
     case SettingsProblem::Kind::DuplicateSetting:
         return PlatformTexts::SettingTwice(problem.line, problem.otherLine);
+    case SettingsProblem::Kind::NearMissKey:
+        return PlatformTexts::KeyNearMiss(problem.line, problem.subject);
+    case SettingsProblem::Kind::NearMissHeader:
+        return PlatformTexts::HeaderNearMiss(problem.line, problem.otherLine, problem.subject);
     }
     return {};
 }

@@ -294,4 +294,20 @@ QString SettingTwice(int line, int otherLine)
     return QStringLiteral("il y figure deux fois, aux lignes %1 et %2").arg(line).arg(otherLine);
 }
 
+QString KeyNearMiss(int line, const QString &key)
+{
+    return QStringLiteral("la clé « %1 » de la ligne %2 semble vouloir dire AccessPasswordDigest")
+        .arg(key)
+        .arg(line);
+}
+
+QString HeaderNearMiss(int line, int headerLine, const QString &header)
+{
+    return QStringLiteral("la ligne %1 le met sous le titre « %2 » de la ligne %3, qui semble "
+                          "vouloir dire [General]")
+        .arg(line)
+        .arg(header)
+        .arg(headerLine);
+}
+
 } // namespace PlatformTexts

@@ -50,6 +50,8 @@ QString FileEmpty();
 QString LineNotText(int line);
 QString LineMalformed(int line);
 QString SettingTwice(int line, int otherLine);
+QString KeyNearMiss(int line, const QString &key);
+QString HeaderNearMiss(int line, int headerLine, const QString &header);
 QString SodiumUnavailable();
 QString NoMemoryToMakeDigest();
 QString NoMemoryToVerify();

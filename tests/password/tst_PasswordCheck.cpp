@@ -373,6 +373,10 @@ private slots:
                    CheapDigest(UserPassword.toUtf8()) + "\"\r\n"
             << system << UserPassword;
         QTest::newRow("a file of 64 KiB") << Padded(user, 64 * 1024) << system << UserPassword;
+        QTest::newRow("keys unlike it, and a near miss in another section, give way")
+            << QByteArray("AccessPasswordDigestOld=1\nPasswordDigest=2\nAccessPassword=3\n"
+                          "[Window]\naccesspassworddigest=4\n[Generic]\nWidth=5\n")
+            << system << SystemPassword;
         QTest::newRow("the demonstration digest when no file is there")
             << QByteArray() << QByteArray() << DemonstrationPassword;
         QTest::newRow("the demonstration digest when no file holds the key")
@@ -448,6 +452,56 @@ private slots:
             << UserForm::AsText << user + "AccessPasswordDigest=" + userDigest + "\n"
             << system << false
             << QStringLiteral("est illisible : il y figure deux fois, aux lignes 2 et 3");
+        const auto nearMiss = [&](const QByteArray &key) -> QByteArray {
+            return key + "=\"" + userDigest + "\"\n";
+        };
+        const QString keyNearMiss =
+            QStringLiteral("est illisible : la clé « %1 » de la ligne %2 semble vouloir dire "
+                           "AccessPasswordDigest");
+        const QString headerNearMiss =
+            QStringLiteral("est illisible : la ligne 2 le met sous le titre « %1 » de la ligne 1, "
+                           "qui semble vouloir dire [General]");
+        QTest::newRow("a second byte-order mark")
+            << UserForm::AsText
+            << "\xEF\xBB\xBF" + nearMiss("\xEF\xBB\xBF"
+                                         "AccessPasswordDigest")
+            << system << false << keyNearMiss.arg("<U+FEFF>AccessPasswordDigest").arg(1);
+        QTest::newRow("a zero-width space in the key")
+            << UserForm::AsText << "[General]\n" + nearMiss("Access\u200BPasswordDigest") << system
+            << false << keyNearMiss.arg("Access<U+200B>PasswordDigest").arg(2);
+        QTest::newRow("a soft hyphen in the key")
+            << UserForm::AsText << nearMiss("Access\u00ADPasswordDigest") << system << false
+            << keyNearMiss.arg("Access<U+00AD>PasswordDigest").arg(1);
+        QTest::newRow("a no-break space before =")
+            << UserForm::AsText << nearMiss("AccessPasswordDigest\u00A0") << system << false
+            << keyNearMiss.arg("AccessPasswordDigest<U+00A0>").arg(1);
+        QTest::newRow("spaces between the words")
+            << UserForm::AsText << nearMiss("Access Password Digest") << system << false
+            << keyNearMiss.arg("Access Password Digest").arg(1);
+        QTest::newRow("in lower case")
+            << UserForm::AsText << nearMiss("accesspassworddigest") << system << false
+            << keyNearMiss.arg("accesspassworddigest").arg(1);
+        QTest::newRow("a letter left out")
+            << UserForm::AsText << nearMiss("AccessPasswordDigst") << system << false
+            << keyNearMiss.arg("AccessPasswordDigst").arg(1);
+        QTest::newRow("two letters swapped")
+            << UserForm::AsText << nearMiss("AccessPasswrodDigest") << system << false
+            << keyNearMiss.arg("AccessPasswrodDigest").arg(1);
+        QTest::newRow("a Cyrillic A")
+            << UserForm::AsText << nearMiss("\u0410ccessPasswordDigest") << system << false
+            << keyNearMiss.arg(QStringLiteral("\u0410ccessPasswordDigest")).arg(1);
+        QTest::newRow("a near miss after the key itself")
+            << UserForm::AsText << user + nearMiss("AccessPasswordDigest\u200B") << system << false
+            << keyNearMiss.arg("AccessPasswordDigest<U+200B>").arg(3);
+        QTest::newRow("the key under [general]")
+            << UserForm::AsText << "[general]\n" + nearMiss("AccessPasswordDigest") << system
+            << false << headerNearMiss.arg("[general]");
+        QTest::newRow("a misspelt key under a misspelt header")
+            << UserForm::AsText << "[Genral]\n" + nearMiss("AccessPasswordDigst") << system << false
+            << headerNearMiss.arg("[Genral]");
+        QTest::newRow("the key under a header with a zero-width space")
+            << UserForm::AsText << "[Gen\u200Beral]\n" + nearMiss("AccessPasswordDigest") << system
+            << false << headerNearMiss.arg("[Gen<U+200B>eral]");
         QTest::newRow("an empty file, though the system's has a digest")
             << UserForm::AsText << QByteArray("") << system << false << empty;
         QTest::newRow("blank lines only")
@@ -553,6 +607,11 @@ private slots:
             << both << none << LinkToNothingInFolderPlace << second << QString() << firstFile
             << QStringLiteral("est illisible : son dossier @/first/Project1 est un lien "
                               "symbolique vers un dossier absent");
+        QTest::newRow("a near-miss key in the first folder, though the second has a digest")
+            << both << none << QByteArray("AccessPasswordDigst=\"\"\n") << second << QString()
+            << firstFile
+            << QStringLiteral("est illisible : la clé « AccessPasswordDigst » de la ligne 1 "
+                              "semble vouloir dire AccessPasswordDigest");
         QTest::newRow("an unusable digest in the first folder")
             << both << none << Setting("0123456789") << second << QString() << firstFile
             << QStringLiteral("n'est pas une empreinte Argon2id valide");

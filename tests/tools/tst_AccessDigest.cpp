@@ -328,6 +328,18 @@ private slots:
         QTest::newRow("not UTF-8")
             << QByteArray("Other=caf\xe9\n") << QStringLiteral("line 1 is not text");
         QTest::newRow("a fifo") << QByteArray() << QStringLiteral("it is not a regular file");
+        QTest::newRow("a key in lower case that seems to mean it")
+            << QByteArray("accesspassworddigest=old\n")
+            << QStringLiteral("the key \"accesspassworddigest\" on line 1 seems to mean "
+                              "AccessPasswordDigest: correct or remove that line first");
+        QTest::newRow("a key with a zero-width space, after the key itself")
+            << QByteArray("AccessPasswordDigest=old\nAccess\u200BPasswordDigest=old\n")
+            << QStringLiteral("the key \"Access<U+200B>PasswordDigest\" on line 2 seems to mean "
+                              "AccessPasswordDigest: correct or remove that line first");
+        QTest::newRow("the key under a header that seems to mean [General]")
+            << QByteArray("[general]\nAccessPasswordDigest=old\n")
+            << QStringLiteral("line 2 sets AccessPasswordDigest under the header \"[general]\" of "
+                              "line 1, which seems to mean [General]: correct that header first");
         QTest::newRow("a file in the folder's place")
             << FileInFolderPlace << QString::fromLocal8Bit(std::strerror(ENOTDIR));
         QTest::newRow("a symbolic link to nothing in the folder's place")

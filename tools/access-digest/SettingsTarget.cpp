@@ -57,6 +57,17 @@ QString ProblemText(const SettingsProblem &problem)
         return QStringLiteral("it sets AccessPasswordDigest twice, on lines %1 and %2")
             .arg(problem.line)
             .arg(problem.otherLine);
+    case SettingsProblem::Kind::NearMissKey:
+        return QStringLiteral("the key \"%1\" on line %2 seems to mean AccessPasswordDigest: "
+                              "correct or remove that line first")
+            .arg(problem.subject)
+            .arg(problem.line);
+    case SettingsProblem::Kind::NearMissHeader:
+        return QStringLiteral("line %1 sets AccessPasswordDigest under the header \"%2\" of "
+                              "line %3, which seems to mean [General]: correct that header first")
+            .arg(problem.line)
+            .arg(problem.subject)
+            .arg(problem.otherLine);
     }
     return {};
 }
