@@ -104,7 +104,7 @@ void SettingsText::TakeHeader(const Line &line, const QByteArray &text)
 
 void SettingsText::TakeSetting(const Line &line, const QByteArray &name, const QByteArray &value)
 {
-    entries.append({header, name, value, line.number});
+    entries.append({header, name, value});
     if (inGeneral)
         return TakeGeneralSetting(line, name, value);
     if (nearMissHeader && (name == key || NearMissName::Is(name, key)))
@@ -138,7 +138,11 @@ QByteArray SettingsText::WithValue(const QByteArray &value) const
         return result.replace(found->begin, found->end - found->begin, setting);
     const qsizetype at = afterGeneralSetting.value_or(
         afterGeneralHeader.value_or(firstHeader.value_or(bytes.size())));
-    // Only the file's last line may lack its line end.
-    const QByteArray before = at > textStart && bytes[at - 1] != '\n' ? lineEnd : QByteArray();
+    // Only the file's last line may lack its line end. One that ends in a lone CR, which the
+    // reading takes for its line end, has a CR LF cut short or an old Mac line end: an LF
+    // completes it, where another line end would leave a CR within the line.
+    QByteArray before;
+    if (at > textStart && bytes[at - 1] != '\n')
+        before = bytes[at - 1] == '\r' ? QByteArray("\n") : lineEnd;
     return result.insert(at, before + setting + lineEnd);
 }

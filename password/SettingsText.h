@@ -37,7 +37,6 @@ public:
         QByteArray header;
         QByteArray name;
         QByteArray value;
-        int line;
 
         bool operator==(const Entry &) const = default;
     };

@@ -297,6 +297,15 @@ private slots:
             << QByteArray("Other=1") << QByteArray("Other=1\nAccessPasswordDigest=\"@\"\n");
         QTest::newRow("an empty file")
             << QByteArray("") << QByteArray("AccessPasswordDigest=\"@\"\n");
+        // The reading takes a lone CR at the end for the last line's end.
+        QTest::newRow("CR LF lines, the last one's LF missing")
+            << QByteArray("\r\n\n\n\r\n\r")
+            << QByteArray("\r\n\n\n\r\n\r\nAccessPasswordDigest=\"@\"\r\n");
+        QTest::newRow("CR LF lines of blanks, the last one's LF missing")
+            << QByteArray("\r\n\n  \r\n  \r")
+            << QByteArray("\r\n\n  \r\n  \r\nAccessPasswordDigest=\"@\"\r\n");
+        QTest::newRow("a setting on a line that ends in a lone CR")
+            << QByteArray("Other=1\r") << QByteArray("Other=1\r\nAccessPasswordDigest=\"@\"\n");
     }
     void writeKeepsEveryOtherByte()
     {
@@ -311,6 +320,11 @@ private slots:
         QCOMPARE(QDir(QFileInfo(UserFile()).path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Project1.conf")});
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
+
+        const Outcome again = Run("newer-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("newer-secret")));
     }
 
     // What the program can't read, the tool doesn't write into either.

@@ -1,3 +1,4 @@
+#include "ReadBack.h"
 #include "SettingsTarget.h"
 #include "StoredDigest.h"
 
@@ -55,6 +56,59 @@ private slots:
         const std::optional<StoredDigest> stored = StoredDigest::Read({target.file, {}});
         QVERIFY(stored);
         QCOMPARE(stored->value, QStringLiteral("a-digest"));
+    }
+
+    // The new texts that the tool would write, read back; the ones it makes itself from before
+    // are in tst_AccessDigest.
+    void readBack_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("fault"); // null: none
+
+        QTest::newRow("the digest replaced")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\n[Window]\nWidth=2\n")
+            << QString();
+        QTest::newRow("the digest on a line of its own elsewhere in the general section")
+            << QByteArray("AccessPasswordDigest=\"new\"\n; mine\nOther=1\n[Window]\nWidth=2\n")
+            << QString();
+        QTest::newRow("a CR left within a line")
+            << QByteArray("; mine\nOther=1\r\r\nAccessPasswordDigest=\"new\"\n[Window]\nWidth=2\n")
+            << QStringLiteral("the new text would not read back: line 2 is not text");
+        QTest::newRow("the digest twice")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\n"
+                          "AccessPasswordDigest=\"new\"\n[Window]\nWidth=2\n")
+            << QStringLiteral("the new text would not read back: it sets AccessPasswordDigest "
+                              "twice, on lines 3 and 4");
+        QTest::newRow("the old digest left")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=old\n[Window]\nWidth=2\n")
+            << QStringLiteral("the new text would not read back with the new digest");
+        QTest::newRow("the digest under another section")
+            << QByteArray("; mine\nOther=1\n[Window]\nWidth=2\nAccessPasswordDigest=\"new\"\n")
+            << QStringLiteral("the new text would not read back with the new digest");
+        QTest::newRow("another setting changed")
+            << QByteArray("; mine\nOther=2\nAccessPasswordDigest=\"new\"\n[Window]\nWidth=2\n")
+            << QStringLiteral("the new text would not read back with the other settings as they "
+                              "were");
+        QTest::newRow("another setting in another section")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\nWidth=2\n[Window]\n")
+            << QStringLiteral("the new text would not read back with the other settings as they "
+                              "were");
+        QTest::newRow("another setting gone")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\n[Window]\n")
+            << QStringLiteral("the new text would not read back with the other settings as they "
+                              "were");
+    }
+    void readBack()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, fault);
+        const SettingsText before =
+            SettingsText::Parse("; mine\nOther=1\nAccessPasswordDigest=old\n[Window]\nWidth=2\n",
+                                "AccessPasswordDigest");
+        QVERIFY(!before.Problem());
+
+        QCOMPARE(ReadBackFault(before, written, "new"),
+                 fault.isNull() ? std::nullopt : std::optional(fault));
     }
 };
 
