@@ -171,6 +171,12 @@ private slots:
         QTest::newRow("Arabic, as UTF-8")
             << QStringLiteral("كلمة السر\n").toUtf8() << QStringLiteral("كلمة السر").toUtf8();
         QTest::newRow("a line of 4 KiB") << QByteArray(4096, 'x') + '\n' << QByteArray(4096, 'x');
+        // The password box takes a pasted text up to its first CR or LF.
+        QTest::newRow("a CR LF line end") << QByteArray("Secret-42\r\n") << QByteArray("Secret-42");
+        QTest::newRow("a lone CR line end")
+            << QByteArray("Secret-42\rsecond\n") << QByteArray("Secret-42");
+        QTest::newRow("a CR at the end of the input")
+            << QByteArray("Secret-42\r") << QByteArray("Secret-42");
     }
     void digest()
     {
@@ -405,6 +411,17 @@ private slots:
         QTest::newRow("not UTF-8, to be written")
             << QByteArray("caf\xe9\n") << write
             << QByteArray("access-digest: the password is not UTF-8 text; nothing was done\n");
+        const QByteArray control = "access-digest: the password holds a control character (a "
+                                   "NUL, an escape or the like), which no key types at the login "
+                                   "window; nothing was done\n";
+        QTest::newRow("a NUL, to be written")
+            << QByteArray("Secret\0-42\n", 11) << write << control;
+        QTest::newRow("an escape") << QByteArray("Secret\x1b[A\n") << QStringList() << control;
+        QTest::newRow("a DEL") << QByteArray("Secret\x7f\n") << QStringList() << control;
+        QTest::newRow("a C1 control, as UTF-8")
+            << QByteArray("Secret\xc2\x85\n") << write << control;
+        QTest::newRow("an empty line before a CR LF")
+            << QByteArray("\r\nSecret\n") << write << empty;
         QTest::newRow("a line of 4 KiB and a byte, to be written")
             << QByteArray(4097, 'x') + '\n'
             << write
