@@ -61,9 +61,12 @@ test)
     build build -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON
     build build-asan -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON -DSANITIZE=ON
     # The sanitized run goes ahead when the normal one fails: it tells more about the cause.
+    # The naming check keeps every core busy, which would slow the timed tests beside it: it
+    # runs last, on its own.
     status=0
-    ctest --test-dir build --output-on-failure --parallel "$test_jobs" || status=1
-    ctest --test-dir build-asan --output-on-failure --parallel "$test_jobs" || status=1
+    ctest --test-dir build --output-on-failure --parallel "$test_jobs" -LE naming || status=1
+    ctest --test-dir build-asan --output-on-failure --parallel "$test_jobs" -LE naming || status=1
+    ctest --test-dir build --output-on-failure -L naming --no-tests=error || status=1
     exit $status
     ;;
 *)

@@ -1,10 +1,11 @@
 #!/bin/bash
 # Whether a password typed into the login window's password box can be found in a core dump of
 # the program: gdb's gcore of the running program, then the kernel's core when it ends on
-# SIGABRT. Each is searched for the password whole, as UTF-8, UTF-16 and UTF-32.
+# SIGABRT; and a dump that includes what the program excludes from dumps. Each is searched for the password whole, as UTF-8, UTF-16 and UTF-32.
 #
-# usage: bench/password-leaks/core-dump.sh [-e] [PROJECT1_BINARY]   (default build/app/Project1)
+# usage: bench/password-leaks/core-dump.sh [-e] [-c] [PROJECT1_BINARY]   (default build/app/Project1)
 #   -e  click ENTER before the dumps, so that the password is checked (and refused) first
+#   -c  then clear the box (Ctrl+A, BackSpace) before the dumps: no copy may be left anywhere
 #
 # The kernel's core is written only where /proc/sys/kernel/core_pattern names a plain file (as
 # Debian's "core" does, and not a pipe to systemd-coredump); the script changes no setting of the
@@ -14,10 +15,12 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 checked=""
+cleared=""
 [ "${1:-}" = -e ] && { checked=1; shift; }
-binary=${1:-$repo/build/app/Project1}
+[ "${1:-}" = -c ] && { cleared=1; shift; }
+binary=$(realpath -e "${1:-$repo/build/app/Project1}" 2>/dev/null)
 password=Zq9Xw7Vb3K
-[ -x "$binary" ] || { echo "core-dump: no program at $binary" >&2; exit 2; }
+[ -x "$binary" ] || { echo "core-dump: no program at ${1:-$repo/build/app/Project1}" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/project1-core-XXXXXX")
 started=()
@@ -47,13 +50,18 @@ xdotool mousemove 341 512 click 1
 xdotool type --delay 30 "$password"
 # ENTER, and the message's OK by the keyboard once it shows.
 [ -n "$checked" ] && xdotool mousemove 393 554 click 1 && sleep 2 && xdotool key Return
+[ -n "$cleared" ] && xdotool mousemove 341 512 click 1 key ctrl+a BackSpace
 sleep 1
 gcore -o "$work/dumps/gcore" $program >/dev/null 2>&1
+# The same with the mappings the program excludes from dumps: what a debugger attached as root
+# would see. Only there can a password still held in the box's locked buffer show.
+gdb -batch -p $program -ex 'set dump-excluded-mappings on' -ex "gcore $work/dumps/gcore-all" \
+    >/dev/null 2>&1
 kill -ABRT $program
 wait $program 2>/dev/null
 
-echo "password $password${checked:+, checked}, program $binary"
-for dump in "$work"/dumps/gcore.* "$work"/dumps/core*; do
+echo "password $password${checked:+, checked}${cleared:+, cleared}, program $binary"
+for dump in "$work"/dumps/gcore.* "$work"/dumps/gcore-all "$work"/dumps/core*; do
     [ -f "$dump" ] || continue
     python3 - "$dump" "$password" <<'PY'
 import os, sys
