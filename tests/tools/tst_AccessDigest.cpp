@@ -1,7 +1,9 @@
+#include "FolderWatch.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
 #include "PseudoTerminal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,9 +16,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,8 +123,9 @@ class tst_AccessDigest : public QObject
         process.setWorkingDirectory(dir->path());
         process.setChildProcessModifier([addressSpace] {
             umask(0);
-            std::signal(SIGINT, SIG_DFL);
-            std::signal(SIGTERM, SIG_DFL);
+            for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+                std::signal(number, SIG_DFL);
+            }
             // AddressSanitizer reserves terabytes of address space at start: a limit would
             // only stop it.
 #ifndef __SANITIZE_ADDRESS__
@@ -548,6 +553,111 @@ private slots:
         QCOMPARE(PasswordDigest::Verify(digest, "pw-typed"), exitCode == 0);
         QVERIFY(!terminal.Shown().contains("pw-"));
         QVERIFY(terminal.Echoes());
+    }
+
+    // The tool is stopped the moment its temporary file is made, and sent the signal while it is
+    // there; the trials where the file was already gone by the stop are tried again. The signal
+    // ends the tool once the temporary file is gone, with the settings file whole, old or new.
+    void signalDuringTheWrite_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void signalDuringTheWrite()
+    {
+        QFETCH(int, signal);
+        const QByteArray old = "Other=1\n";
+        const QString folder = QFileInfo(UserFile()).path();
+        int caught = 0;
+        for (int trial = 0; trial < 40 && caught < 3; ++trial) {
+            QVERIFY(PlaceUserFile(old));
+            FolderWatch watch(folder);
+            QVERIFY(watch.IsOpen());
+            QProcess process;
+            Start(process, {QStringLiteral("--write")});
+            process.write("new-secret\n");
+            QVERIFY(process.waitForBytesWritten(Deadline));
+            process.closeWriteChannel();
+            const std::optional<QByteArray> temporary =
+                watch.WaitForCreation(".Project1.conf.", std::chrono::milliseconds(Deadline));
+            QVERIFY(temporary);
+            QCOMPARE(kill(process.processId(), SIGSTOP), 0);
+            const bool midWrite = QFileInfo::exists(folder + '/' + QFile::decodeName(*temporary));
+            if (midWrite)
+                QCOMPARE(kill(process.processId(), signal), 0);
+            QCOMPARE(kill(process.processId(), SIGCONT), 0);
+            QVERIFY(process.waitForFinished(Deadline));
+
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("Project1.conf")});
+            const QByteArray now = UserFileBytes();
+            QVERIFY2(now == old || CheckOfUserFile().Matches(QStringLiteral("new-secret")),
+                     now.constData());
+            if (midWrite) {
+                ++caught;
+                QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+                QCOMPARE(process.readAllStandardOutput(), QByteArray());
+            }
+        }
+        QVERIFY2(caught > 0, "the tool was never stopped while its temporary file was there");
+    }
+
+    // Left by runs that were killed: only the tool's own names of regular files that it owns,
+    // not written for ten minutes, go.
+    void staleTemporariesRemoved()
+    {
+        const QString folder = QFileInfo(UserFile()).path();
+        QVERIFY(PlaceUserFile("Other=1\n"));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-11 * 60);
+        const QDateTime recent = QDateTime::currentDateTime().addSecs(-9 * 60);
+        const auto place = [&](const QString &name, const QDateTime &written) {
+            QFile file(folder + '/' + name);
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.flush() &&
+                   file.setFileTime(written, QFileDevice::FileModificationTime);
+        };
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.xyz789"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.Young1"), recent));
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC12"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC1234"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.Ab-123"), old));
+        QVERIFY(place(QStringLiteral(".Other.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral("Project1.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral("target"), old));
+        // The link and the folder themselves old too, not only what they lead to.
+        const auto age = [&](const QString &name) {
+            const timespec times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+            return utimensat(AT_FDCWD, QFile::encodeName(folder + '/' + name).constData(), times,
+                             AT_SYMLINK_NOFOLLOW) == 0;
+        };
+        QVERIFY(QFile::link(folder + QStringLiteral("/target"),
+                            folder + QStringLiteral("/.Project1.conf.LnK123")));
+        QVERIFY(age(QStringLiteral(".Project1.conf.LnK123")));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral(".Project1.conf.DiR123")));
+        QVERIFY(age(QStringLiteral(".Project1.conf.DiR123")));
+        QStringList kept = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                  QDir::NoDotAndDotDot | QDir::System);
+        kept.removeAll(QStringLiteral(".Project1.conf.AbC123"));
+        kept.removeAll(QStringLiteral(".Project1.conf.xyz789"));
+        if (geteuid() == 0) {
+            QVERIFY(place(QStringLiteral(".Project1.conf.NoB123"), old));
+            QCOMPARE(chown(QFile::encodeName(folder + QStringLiteral("/.Project1.conf.NoB123")),
+                           65534, 65534),
+                     0);
+            kept << QStringLiteral(".Project1.conf.NoB123");
+        }
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                  QDir::NoDotAndDotDot | QDir::System);
+        kept.sort();
+        left.sort();
+        QCOMPARE(left, kept);
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
     }
 
     void interruptedAtThePrompt_data()

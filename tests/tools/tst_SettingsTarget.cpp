@@ -1,11 +1,15 @@
+#include "FileReplacement.h"
+#include "Interrupted.h"
 #include "ReadBack.h"
 #include "SettingsTarget.h"
 #include "StoredDigest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -18,6 +22,15 @@ mode_t Mode(const QString &path)
         return mode_t(-1);
     return status.st_mode & 07777;
 }
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Caught(int)
+{}
 
 } // namespace
 
@@ -56,6 +69,47 @@ private slots:
         const std::optional<StoredDigest> stored = StoredDigest::Read({target.file, {}});
         QVERIFY(stored);
         QCOMPARE(stored->value, QStringLiteral("a-digest"));
+    }
+
+    // A signal that comes while the temporary file is there waits until it is gone; one that
+    // would end the program leaves the file as it was, one that is ignored lets it be written.
+    void signalHeldBack_data()
+    {
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("SIGTERM caught") << false;
+        QTest::newRow("SIGTERM ignored") << true;
+    }
+    void signalHeldBack()
+    {
+        QFETCH(bool, ignored);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Project1.conf"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\n") == 4);
+        old.close();
+        struct sigaction action
+        {};
+        action.sa_handler = ignored ? SIG_IGN : Caught;
+        struct sigaction saved
+        {};
+        QCOMPARE(sigaction(SIGTERM, &action, &saved), 0);
+
+        bool interrupted = false;
+        {
+            FileReplacement replacement(file, 0600);
+            QCOMPARE(raise(SIGTERM), 0);
+            try {
+                replacement.Commit("new\n");
+            } catch (const Interrupted &) {
+                interrupted = true;
+            }
+        }
+        sigaction(SIGTERM, &saved, nullptr);
+
+        QCOMPARE(interrupted, !ignored);
+        QCOMPARE(Bytes(file), ignored ? QByteArray("new\n") : QByteArray("old\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Project1.conf")});
     }
 
     // The new texts that the tool would write, read back; the ones it makes itself from before

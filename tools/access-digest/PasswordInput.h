@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Interrupted.h"
 #include "SecretBuffer.h"
 
 #include <cstddef>
@@ -15,6 +16,3 @@ inline constexpr size_t MaximumPasswordLength = 4096;
 // is typed differently the second time; raises Interrupted when a signal to end the program
 // comes while the terminal waits.
 SecretBuffer ReadPassword(int fd);
-
-struct Interrupted
-{};
