@@ -377,9 +377,9 @@ void tst_PasswordCheck::settingsFileReplacedDuringClicks()
     PasswordEntry entry(session);
     const QString &login = session.program.WindowId();
 
-    // The right file is there a quarter of the time: a click whose two tests each read the
-    // file would find different ones in more than a third of the clicks, and the content
-    // window, which ends the clicks, comes in one of sixteen.
+    // The right file is there a quarter of the time: the content window, which ends the
+    // clicks, comes at about one click in four, and a click whose two tests each read the
+    // file would find different ones at more than one in three.
     FileFlipper flipper(file, {right, other, other, other});
     constexpr int MostClicks = 8;
     bool opened = false;
