@@ -381,9 +381,9 @@ void tst_PasswordCheck::settingsFileReplacedDuringClicks()
     // clicks, comes at about one click in four, and a click whose two tests each read the
     // file would find different ones at more than one in three.
     FileFlipper flipper(file, {right, other, other, other});
-    constexpr int MostClicks = 8;
+    constexpr int mostClicks = 8;
     bool opened = false;
-    for (int click = 0; click < MostClicks && !opened; ++click) {
+    for (int click = 0; click < mostClicks && !opened; ++click) {
         const int flipsBefore = flipper.Flips();
         QVERIFY2(entry.Submit(QLatin1String(OwnPassword)), qPrintable(entry.Error()));
         std::optional<QStringList> windows;
@@ -413,7 +413,7 @@ void tst_PasswordCheck::settingsFileReplacedDuringClicks()
                  qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     }
     QVERIFY2(flipper.Error().isEmpty(), qPrintable(flipper.Error()));
-    QVERIFY2(flipper.Flips() > MostClicks, "the file was hardly replaced");
+    QVERIFY2(flipper.Flips() > mostClicks, "the file was hardly replaced");
 }
 
 QTEST_GUILESS_MAIN(tst_PasswordCheck)
