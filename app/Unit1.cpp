@@ -43,8 +43,9 @@ void TForm1::FormCreate(TObject *)
 }
 
 // The text is tested twice, once to hide the login window and once to choose between the
-// message and the content window. Nothing changes it in between, so both tests agree; the
-// second reads the setting again but takes the first one's verification.
+// message and the content window. The check is this click's own: it reads the setting at the
+// first test and gives the second one the same answer, so that a settings file replaced in
+// between can't make them disagree.
 void TForm1::Button1Click(TObject *)
 {
     const PasswordCheck check(SettingsLocation::Default(), Application->Verifier());

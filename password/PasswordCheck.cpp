@@ -36,30 +36,52 @@ bool PasswordCheck::Matches(const QString &typedText) const
 {
     const QByteArray digest = DigestInForce();
     SecretBuffer typed = SecretBuffer::Utf8Of(typedText);
-    if (last && last->digest == digest && last->typed.Bytes() == typed.Bytes())
+    if (last && last->typed.Bytes() == typed.Bytes())
         return last->matched;
     const bool matched = verifier->Verify(digest, typed.Bytes());
     // Braces, not parentheses: Clang 14, which the naming check parses with, has no
     // aggregate initialisation from a parenthesised list.
-    last.emplace(Answer{digest, std::move(typed), matched});
+    last.emplace(Answer{std::move(typed), matched});
     return matched;
 }
 
 std::optional<QString> PasswordCheck::StartupNotice() const
 {
-    try {
-        if (UsableStoredDigest())
-            return std::nullopt;
-        return DemonstrationNotice();
-    } catch (const Exception &failure) {
-        return QStringLiteral("Project1: ") + PlatformTexts::NoPasswordAccepted(failure.Message());
-    }
+    if (const std::optional<QString> &failure = TakenReading().failure)
+        return QStringLiteral("Project1: ") + PlatformTexts::NoPasswordAccepted(*failure);
+    if (TakenReading().stored)
+        return std::nullopt;
+    return DemonstrationNotice();
 }
 
 QString PasswordCheck::DemonstrationNotice()
 {
     return QStringLiteral("Project1: no AccessPasswordDigest is set; the demonstration password "
                           "is in force. Set your own with access-digest --write.");
+}
+
+const PasswordCheck::Reading &PasswordCheck::TakenReading() const
+{
+    if (!reading)
+        reading = Read(location);
+    return *reading;
+}
+
+PasswordCheck::Reading PasswordCheck::Read(const SettingsLocation &location)
+{
+    try {
+        const std::optional<StoredDigest> stored = StoredDigest::Read(location);
+        if (!stored)
+            return {};
+        QByteArray digest = stored->value.toUtf8();
+        if (!PasswordDigest::IsArgon2id(digest))
+            return {std::nullopt, PlatformTexts::SettingNotArgon2id(stored->file)};
+        if (!PasswordDigest::IsWithinMaximumCost(digest))
+            return {std::nullopt, PlatformTexts::SettingTooCostly(stored->file)};
+        return {std::move(digest), std::nullopt};
+    } catch (const Exception &failure) {
+        return {std::nullopt, failure.Message()};
+    }
 }
 
 QByteArray PasswordCheck::DigestInForce() const
@@ -69,13 +91,8 @@ QByteArray PasswordCheck::DigestInForce() const
 
 std::optional<QByteArray> PasswordCheck::UsableStoredDigest() const
 {
-    const std::optional<StoredDigest> stored = StoredDigest::Read(location);
-    if (!stored)
-        return std::nullopt;
-    QByteArray digest = stored->value.toUtf8();
-    if (!PasswordDigest::IsArgon2id(digest))
-        throw Exception(PlatformTexts::SettingNotArgon2id(stored->file));
-    if (!PasswordDigest::IsWithinMaximumCost(digest))
-        throw Exception(PlatformTexts::SettingTooCostly(stored->file));
-    return digest;
+    const Reading &taken = TakenReading();
+    if (taken.failure)
+        throw Exception(*taken.failure);
+    return taken.stored;
 }

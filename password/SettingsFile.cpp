@@ -14,15 +14,40 @@ SettingsProblem SystemProblem(int error)
     return {SettingsProblem::Kind::SystemError, error};
 }
 
-// None when nothing is at the path. Where open() found nothing there may still be a symbolic
-// link to nothing: that is a file the owner put there, not a missing one.
+// The deepest folder of the path that is there, when it is a symbolic link to nothing: a
+// folder that the owner put there, not a missing one. None when it is any other folder.
+std::optional<QByteArray> DanglingFolderLink(QByteArray folder)
+{
+    struct stat status;
+    for (;;) {
+        const qsizetype slash = folder.lastIndexOf('/');
+        if (slash <= 0)
+            return std::nullopt;
+        folder.truncate(slash);
+        if (lstat(folder.constData(), &status) == 0)
+            break;
+        if (errno != ENOENT)
+            return std::nullopt;
+    }
+    if (S_ISLNK(status.st_mode) && stat(folder.constData(), &status) != 0)
+        return folder;
+    return std::nullopt;
+}
+
+// None when nothing is at the path. Only "no such file" says so: any other failure, a part of
+// the path that is a file rather than a folder (ENOTDIR) among them, is a file that can't be
+// read. Where open() found nothing there may still be a symbolic link to nothing, in the
+// file's place or in a folder's.
 std::optional<SettingsProblem> ProblemOfUnopened(const QByteArray &path, int error)
 {
-    if (error != ENOENT && error != ENOTDIR)
+    if (error != ENOENT)
         return SystemProblem(error);
     struct stat status;
     if (lstat(path.constData(), &status) == 0)
         return SettingsProblem{SettingsProblem::Kind::DanglingLink};
+    if (const std::optional<QByteArray> folder = DanglingFolderLink(path))
+        return SettingsProblem{SettingsProblem::Kind::DanglingFolderLink, 0, 0, 0,
+                               QFile::decodeName(*folder)};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "SettingsText.h"
 
+#include "NearMissName.h"
+
 struct SettingsText::Line
 {
     int number;
@@ -82,25 +84,40 @@ void SettingsText::Take(const Line &line)
     const QByteArray name = equals < 0 ? QByteArray() : trimmed.first(equals).trimmed();
     if (name.isEmpty())
         return Fail(SettingsProblem::Kind::MalformedLine, line.number);
-    if (inGeneral)
-        TakeGeneralSetting(line, name, trimmed.sliced(equals + 1).trimmed());
+    TakeSetting(line, name, trimmed.sliced(equals + 1).trimmed());
 }
 
-void SettingsText::TakeHeader(const Line &line, const QByteArray &header)
+void SettingsText::TakeHeader(const Line &line, const QByteArray &text)
 {
-    if (!header.endsWith(']'))
+    if (!text.endsWith(']'))
         return Fail(SettingsProblem::Kind::MalformedLine, line.number);
-    inGeneral = header == "[General]";
+    header = text;
+    inGeneral = text == "[General]";
+    nearMissHeader.reset();
+    if (!inGeneral && NearMissName::Is(text.sliced(1, text.size() - 2), "General"))
+        nearMissHeader = line.number;
     if (!firstHeader)
         firstHeader = line.begin;
     if (inGeneral && !afterGeneralHeader)
         afterGeneralHeader = line.next;
 }
 
+void SettingsText::TakeSetting(const Line &line, const QByteArray &name, const QByteArray &value)
+{
+    entries.append({header, name, value});
+    if (inGeneral)
+        return TakeGeneralSetting(line, name, value);
+    if (nearMissHeader && (name == key || NearMissName::Is(name, key)))
+        Fail(SettingsProblem::Kind::NearMissHeader, line.number, *nearMissHeader,
+             NearMissName::Shown(header));
+}
+
 void SettingsText::TakeGeneralSetting(const Line &line, const QByteArray &name,
                                       const QByteArray &value)
 {
     afterGeneralSetting = line.next;
+    if (NearMissName::Is(name, key))
+        return Fail(SettingsProblem::Kind::NearMissKey, line.number, 0, NearMissName::Shown(name));
     if (name != key)
         return;
     if (found)
@@ -108,9 +125,9 @@ void SettingsText::TakeGeneralSetting(const Line &line, const QByteArray &name,
     found = Setting{line.begin, line.end, line.number, Unquoted(value)};
 }
 
-void SettingsText::Fail(SettingsProblem::Kind kind, int line, int otherLine)
+void SettingsText::Fail(SettingsProblem::Kind kind, int line, int otherLine, const QString &subject)
 {
-    problem = SettingsProblem{kind, 0, line, otherLine};
+    problem = SettingsProblem{kind, 0, line, otherLine, subject};
 }
 
 QByteArray SettingsText::WithValue(const QByteArray &value) const
@@ -121,7 +138,11 @@ QByteArray SettingsText::WithValue(const QByteArray &value) const
         return result.replace(found->begin, found->end - found->begin, setting);
     const qsizetype at = afterGeneralSetting.value_or(
         afterGeneralHeader.value_or(firstHeader.value_or(bytes.size())));
-    // Only the file's last line may lack its line end.
-    const QByteArray before = at > textStart && bytes[at - 1] != '\n' ? lineEnd : QByteArray();
+    // Only the file's last line may lack its line end. One that ends in a lone CR, which the
+    // reading takes for its line end, has a CR LF cut short or an old Mac line end: an LF
+    // completes it, where another line end would leave a CR within the line.
+    QByteArray before;
+    if (at > textStart && bytes[at - 1] != '\n')
+        before = bytes[at - 1] == '\r' ? QByteArray("\n") : lineEnd;
     return result.insert(at, before + setting + lineEnd);
 }

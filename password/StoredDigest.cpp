@@ -16,6 +16,8 @@ QString ProblemText(const SettingsProblem &problem)
         return QString::fromLocal8Bit(std::strerror(problem.systemError));
     case SettingsProblem::Kind::DanglingLink:
         return PlatformTexts::FileIsDanglingLink();
+    case SettingsProblem::Kind::DanglingFolderLink:
+        return PlatformTexts::FolderIsDanglingLink(problem.subject);
     case SettingsProblem::Kind::NotARegularFile:
         return PlatformTexts::FileNotRegular();
     case SettingsProblem::Kind::TooLarge:
@@ -28,6 +30,10 @@ QString ProblemText(const SettingsProblem &problem)
         return PlatformTexts::LineMalformed(problem.line);
     case SettingsProblem::Kind::DuplicateSetting:
         return PlatformTexts::SettingTwice(problem.line, problem.otherLine);
+    case SettingsProblem::Kind::NearMissKey:
+        return PlatformTexts::KeyNearMiss(problem.line, problem.subject);
+    case SettingsProblem::Kind::NearMissHeader:
+        return PlatformTexts::HeaderNearMiss(problem.line, problem.otherLine, problem.subject);
     }
     return {};
 }

@@ -256,6 +256,12 @@ QString FileIsDanglingLink()
     return QStringLiteral("c'est un lien symbolique vers un fichier absent");
 }
 
+QString FolderIsDanglingLink(const QString &folder)
+{
+    return QStringLiteral("son dossier %1 est un lien symbolique vers un dossier absent")
+        .arg(folder);
+}
+
 QString FileNotRegular()
 {
     return QStringLiteral("ce n'est pas un fichier ordinaire");
@@ -286,6 +292,22 @@ QString LineMalformed(int line)
 QString SettingTwice(int line, int otherLine)
 {
     return QStringLiteral("il y figure deux fois, aux lignes %1 et %2").arg(line).arg(otherLine);
+}
+
+QString KeyNearMiss(int line, const QString &key)
+{
+    return QStringLiteral("la clé « %1 » de la ligne %2 semble vouloir dire AccessPasswordDigest")
+        .arg(key)
+        .arg(line);
+}
+
+QString HeaderNearMiss(int line, int headerLine, const QString &header)
+{
+    return QStringLiteral("la ligne %1 le met sous le titre « %2 » de la ligne %3, qui semble "
+                          "vouloir dire [General]")
+        .arg(line)
+        .arg(header)
+        .arg(headerLine);
 }
 
 } // namespace PlatformTexts

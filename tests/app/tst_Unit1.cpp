@@ -29,6 +29,8 @@ private slots:
     void keyboard();
     void inputQueuedForTheHiddenLoginWindowIsDropped();
     void unusableSettingIsReported();
+    void settingReplacedDuringTheClick_data();
+    void settingReplacedDuringTheClick();
     void exitEndsTheProgram();
     void tick_data();
     void tick();
@@ -299,6 +301,48 @@ void tst_Unit1::unusableSettingIsReported()
              qPrintable(box.text));
     QVERIFY(Form1->Visible());
     QVERIFY(!Form2->Visible());
+}
+
+// The settings file is replaced while the first test verifies: the second test still gives
+// the first one's answer, so that the click ends with the login window hidden and the content
+// window shown, or with the login window and the message, never with a mix of the two.
+void tst_Unit1::settingReplacedDuringTheClick_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray other =
+        "[General]\nAccessPasswordDigest=\"" +
+        PasswordDigest::Make("other", {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}) +
+        "\"\n";
+    const QByteArray damaged = "[General\nAccessPasswordDigest=\"\"\n";
+    QTest::newRow("right, then another digest") << "0123456789" << other << true;
+    QTest::newRow("right, then a damaged file") << "0123456789" << damaged << true;
+    QTest::newRow("wrong, then its digest") << "other" << other << false;
+    QTest::newRow("wrong, then a damaged file") << "other" << damaged << false;
+}
+
+void tst_Unit1::settingReplacedDuringTheClick()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, replacement);
+    QFETCH(bool, opens);
+    UnitsFixture units;
+    units.test->verifier.verify = [&](const QByteArray &digest, QByteArrayView password) {
+        units.WriteSetting(replacement);
+        return PasswordDigest::Verify(digest, password);
+    };
+    Form1->Show();
+    Form1->Edit1->SetText(typed);
+    Form1->Button1->Click();
+
+    QCOMPARE(units.test->verifier.Verifications(), 1);
+    QCOMPARE(Form1->Visible(), !opens);
+    QCOMPARE(Form2->Visible(), opens);
+    QCOMPARE(units.test->boxes.shown.size(), opens ? 0 : 1);
+    if (!opens)
+        QCOMPARE(units.test->boxes.shown.first().text, WrongPassword);
 }
 
 void tst_Unit1::exitEndsTheProgram()

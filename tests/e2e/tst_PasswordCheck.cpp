@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "ContentWindowLayout.h"
+#include "FileFlipper.h"
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
@@ -19,6 +20,9 @@ namespace {
 // A user's own password: like the demonstration one, ten digits with a leading 0.
 const char *const OwnPassword = "0918273645";
 
+// A settings file that is not text at all.
+const QByteArray DamagedSettings("\x7f\x45\x4c\x46\x02\x01\x01\x00\xff\xfe\n[Section\n");
+
 // The wrong-password message: a small window whose frame, as the user sees it, is centred on
 // the screen within a pixel.
 bool IsMessageBoxPlace(const QRect &frame)
@@ -29,10 +33,24 @@ bool IsMessageBoxPlace(const QRect &frame)
            std::abs(offset.y()) <= 1;
 }
 
+// The report of a settings file that can't be used: a small window too, wider for its longer
+// text, where the report is put.
+bool IsReportPlace(const QRect &frame)
+{
+    return frame.width() < ContentWindow::Outer.width() * 3 / 4 &&
+           frame.height() < ContentWindow::Outer.height() / 2;
+}
+
 bool ShowsLoginWindow(const Screen &shot)
 {
     return shot.Shows(LoginWindow::CentreLeft, Qt::black) &&
            shot.Shows(LoginWindow::CentreRight, Qt::black);
+}
+
+// The report lies over the login window's right half.
+bool ShowsLoginWindowLeft(const Screen &shot)
+{
+    return shot.Shows(LoginWindow::CentreLeft, Qt::black);
 }
 
 bool LoginWindowGone(const Screen &shot)
@@ -60,6 +78,12 @@ bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
     return true;
 }
 
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_PasswordCheck : public QObject
@@ -78,12 +102,17 @@ private slots:
     void damagedSettingsFileOpensNothing_data() { AddWindowManagerRows(); }
     void damagedSettingsFileOpensNothing();
     void clickBesideAPairKeepsItWhole();
+    void settingsFileReplacedDuringClicks_data();
+    void settingsFileReplacedDuringClicks();
 
 private:
     static void RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
                                    const QString &password);
+    static void MessageAnswered(LoginSession &session, PasswordEntry &entry, const QString &box,
+                                bool report = false);
     static void OpensContentWindow(LoginSession &session, PasswordEntry &entry,
                                    const QString &password);
+    static void ContentWindowAlone(LoginSession &session, const QString &content);
 };
 
 void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
@@ -92,18 +121,29 @@ void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry 
     QVERIFY2(entry.Submit(password), qPrintable(entry.Error()));
     const auto box = entry.WaitForMessageBox();
     QVERIFY2(box, qPrintable(entry.Error()));
+    MessageAnswered(session, entry, *box);
+}
+
+// The window beside the login window is the message, or the report that no password can be
+// accepted, the login window shows behind it, and once it is answered the login window is the
+// program's only window again.
+void tst_PasswordCheck::MessageAnswered(LoginSession &session, PasswordEntry &entry,
+                                        const QString &box, bool report)
+{
     std::optional<QRect> place;
     // The frame comes after the box is mapped, and the box is centred again once it is known.
     QVERIFY2(session.WaitUntil(
                  [&] {
-                     place = session.input.FrameGeometry(*box);
-                     return place && IsMessageBoxPlace(*place);
+                     place = session.input.FrameGeometry(box);
+                     return place && (report ? IsReportPlace(*place) : IsMessageBoxPlace(*place));
                  },
-                 QStringLiteral("the message box centred on the screen")),
+                 report ? QStringLiteral("the report in its place")
+                        : QStringLiteral("the message box centred on the screen")),
              qPrintable(
                  QStringLiteral("the message box last seen at %1; %2")
                      .arg(place ? GeometryText(*place) : session.input.Error(), session.Error())));
-    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window")),
+    QVERIFY2(session.screen.GrabUntil(report ? ShowsLoginWindowLeft : ShowsLoginWindow,
+                                      QStringLiteral("the login window")),
              qPrintable(session.screen.Error()));
 
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
@@ -116,10 +156,16 @@ void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry 
     QVERIFY2(entry.Submit(password), qPrintable(entry.Error()));
     const auto content = entry.WaitForContentWindow();
     QVERIFY2(content, qPrintable(entry.Error()));
+    ContentWindowAlone(session, *content);
+}
+
+// The one window in the login window's place is the content window, where it belongs.
+void tst_PasswordCheck::ContentWindowAlone(LoginSession &session, const QString &content)
+{
     QVERIFY2(session.screen.GrabUntil(LoginWindowGone,
                                       QStringLiteral("the root where the login window was")),
              qPrintable(session.screen.Error()));
-    const auto place = session.input.WindowGeometry(*content);
+    const auto place = session.input.WindowGeometry(content);
     QVERIFY2(place, qPrintable(session.input.Error()));
     QCOMPARE(*place, ContentWindow::Outer);
 }
@@ -228,7 +274,7 @@ void tst_PasswordCheck::damagedSettingsFileOpensNothing()
         session.program.SettingsFolder() + QStringLiteral("/Project1/Project1.conf");
     QFile garbage(file);
     QVERIFY(QDir().mkpath(QFileInfo(file).path()) && garbage.open(QIODevice::WriteOnly));
-    garbage.write("\x7f\x45\x4c\x46\x02\x01\x01\x00\xff\xfe\n[Section\n");
+    garbage.write(DamagedSettings);
     garbage.close();
     QVERIFY2(session.Start(), qPrintable(session.Error()));
     PasswordEntry entry(session);
@@ -300,6 +346,74 @@ void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
     QVERIFY2(entry.WaitForContentWindow(), qPrintable(entry.Error()));
     clipboard.kill();
     clipboard.waitForFinished();
+}
+
+// The right password, typed while the settings file is replaced again and again with one
+// that holds another digest, or with a damaged one: each click ends in the message or in the
+// content window, never in both or neither, whichever file each reading finds.
+void tst_PasswordCheck::settingsFileReplacedDuringClicks_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("the right digest and another") << false;
+    QTest::newRow("the right digest and a damaged file") << true;
+}
+
+void tst_PasswordCheck::settingsFileReplacedDuringClicks()
+{
+    QFETCH(bool, damaged);
+    LoginSession session(WindowManager::Openbox);
+    const QString file =
+        session.program.SettingsFolder() + QStringLiteral("/Project1/Project1.conf");
+    const QStringList write{QStringLiteral("--write")};
+    QString error;
+    QVERIFY2(WriteOwnDigest(session.program, write, QStringLiteral("another-one"), error),
+             qPrintable(error));
+    const QByteArray other = damaged ? DamagedSettings : FileBytes(file);
+    QVERIFY2(WriteOwnDigest(session.program, write, QLatin1String(OwnPassword), error),
+             qPrintable(error));
+    const QByteArray right = FileBytes(file);
+    QVERIFY(!right.isEmpty() && !other.isEmpty() && right != other);
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+    const QString &login = session.program.WindowId();
+
+    // The right file is there a quarter of the time: the content window, which ends the
+    // clicks, comes at about one click in four, and a click whose two tests each read the
+    // file would find different ones at more than one in three.
+    FileFlipper flipper(file, {right, other, other, other});
+    constexpr int mostClicks = 8;
+    bool opened = false;
+    for (int click = 0; click < mostClicks && !opened; ++click) {
+        const int flipsBefore = flipper.Flips();
+        QVERIFY2(entry.Submit(QLatin1String(OwnPassword)), qPrintable(entry.Error()));
+        std::optional<QStringList> windows;
+        const auto answered = [&] {
+            windows = session.input.FindWindows(RunningProgram::WindowName());
+            return windows && ((windows->size() == 2 && windows->contains(login)) ||
+                               (windows->size() == 1 && windows->first() != login));
+        };
+        QVERIFY2(
+            PollUntil(answered, Timeouts::Wait()),
+            qPrintable(QStringLiteral("click %1: the program's windows were %2; %3")
+                           .arg(click + 1)
+                           .arg(windows ? windows->join(QLatin1Char(' ')) : session.input.Error(),
+                                session.Circumstances())));
+        opened = windows->size() == 1;
+        if (opened)
+            ContentWindowAlone(session, windows->first());
+        else
+            MessageAnswered(session, entry, windows->at(windows->indexOf(login) == 0 ? 1 : 0),
+                            damaged);
+        if (QTest::currentTestFailed()) {
+            qWarning("click %d failed, the file replaced %d times meanwhile", click + 1,
+                     flipper.Flips() - flipsBefore);
+            return;
+        }
+        QVERIFY2(session.program.IsRunning(),
+                 qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
+    }
+    QVERIFY2(flipper.Error().isEmpty(), qPrintable(flipper.Error()));
+    QVERIFY2(flipper.Flips() > mostClicks, "the file was hardly replaced");
 }
 
 QTEST_GUILESS_MAIN(tst_PasswordCheck)

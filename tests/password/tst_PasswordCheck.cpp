@@ -119,6 +119,10 @@ const QString DemonstrationNotice =
                    "force. Set your own with access-digest --write.");
 // In a table of files: a symbolic link to nothing in the file's place.
 const QByteArray LinkToNothing = "(a symbolic link to nothing)";
+// A settings file in the place of the file's folder, as "cp Project1.conf /etc/xdg/Project1"
+// leaves it when the folder is missing; a symbolic link to nothing there.
+const QByteArray FileInFolderPlace = "(a file in the folder's place)";
+const QByteArray LinkToNothingInFolderPlace = "(a symbolic link to nothing in the folder's place)";
 
 } // namespace
 
@@ -155,6 +159,12 @@ private:
         if (text == LinkToNothing)
             return QDir().mkpath(QFileInfo(file).path()) &&
                    QFile::link(dir->filePath(QStringLiteral("gone.conf")), file);
+        const QString folder = QFileInfo(file).path();
+        if (text == FileInFolderPlace)
+            return Place(folder, OtherSettingsOnly);
+        if (text == LinkToNothingInFolderPlace)
+            return QDir().mkpath(QFileInfo(folder).path()) &&
+                   QFile::link(dir->filePath(QStringLiteral("gone")), folder);
         QFile out(file);
         return QDir().mkpath(QFileInfo(file).path()) && out.open(QIODevice::WriteOnly) &&
                out.write(text) == text.size();
@@ -247,9 +257,8 @@ private slots:
         QCOMPARE(Check().Matches(typed), matches);
     }
 
-    // A click asks twice; the second answer may be the first one's only while the text and
-    // the digest in force are the same: the setting is read each time.
-    void answerKeptForTheSameTextAndDigestOnly()
+    // Only the last answer is kept: another text is verified again.
+    void answerKeptForTheSameTextOnly()
     {
         CountingVerifier verifier;
         verifier.verify = PasswordDigest::Verify;
@@ -261,11 +270,82 @@ private slots:
         QVERIFY(!check.Matches(SystemPassword));
         QVERIFY(!check.Matches(SystemPassword));
         QCOMPARE(verifier.Verifications(), 2);
+        QVERIFY(check.Matches(UserPassword));
+        QCOMPARE(verifier.Verifications(), 3);
+    }
 
-        QVERIFY(Place(UserFile(), Setting(CheapDigest(SystemPassword.toUtf8()))));
-        QVERIFY(!check.Matches(UserPassword));
-        QVERIFY(check.Matches(SystemPassword));
-        QCOMPARE(verifier.Verifications(), 4);
+    // The file is replaced while the check verifies, as access-digest --write or a synced home
+    // folder may do during a click, or after the first question when that one verified nothing.
+    // The check keeps the digest it read first, or its failure, for every later question, about
+    // any text; a new check reads the new file.
+    void oneReadingPerCheck_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("otherAnswer"); // to SystemPassword
+        QTest::addColumn<QString>("newCheckAnswer");
+
+        const QByteArray user = Setting(CheapDigest(UserPassword.toUtf8()));
+        const QByteArray system = Setting(CheapDigest(SystemPassword.toUtf8()));
+        const QByteArray damaged = "[General\n" + user;
+        const QString matches = QStringLiteral("(matches)");
+        const QString wrong = QStringLiteral("(wrong)");
+        const QString failure =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 est illisible "
+                           ": la ligne 1 n'est ni un réglage, ni un titre de "
+                           "section, ni un commentaire");
+        QTest::newRow("the right digest, then another")
+            << user << system << UserPassword << matches << wrong << wrong;
+        QTest::newRow("another digest, then the right one")
+            << system << user << UserPassword << wrong << matches << matches;
+        QTest::newRow("the right digest, then a damaged file")
+            << user << damaged << UserPassword << matches << wrong << failure;
+        QTest::newRow("a damaged file, then the right digest")
+            << damaged << user << UserPassword << failure << failure << matches;
+        QTest::newRow("no digest, then the user's own")
+            << OtherSettingsOnly << user << DemonstrationPassword << matches << wrong << wrong;
+    }
+    void oneReadingPerCheck()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, otherAnswer);
+        QFETCH(QString, newCheckAnswer);
+        answer = answer.arg(UserFile());
+        otherAnswer = otherAnswer.arg(UserFile());
+        newCheckAnswer = newCheckAnswer.arg(UserFile());
+        QVERIFY(Place(UserFile(), before));
+        bool replaced = false;
+        const auto replace = [&] {
+            replaced = replaced || Place(UserFile(), after);
+        };
+        CountingVerifier verifier;
+        verifier.verify = [&](const QByteArray &digest, QByteArrayView password) {
+            replace();
+            return PasswordDigest::Verify(digest, password);
+        };
+        const auto answerOf = [](const PasswordCheck &check, const QString &text) {
+            try {
+                return check.Matches(text) ? QStringLiteral("(matches)")
+                                           : QStringLiteral("(wrong)");
+            } catch (const Exception &failure) {
+                return failure.Message();
+            }
+        };
+
+        const PasswordCheck check({UserFile(), {SystemFile()}}, verifier);
+        QCOMPARE(answerOf(check, typed), answer);
+        replace();
+        QVERIFY(replaced);
+        QCOMPARE(answerOf(check, typed), answer);
+        QCOMPARE(answerOf(check, SystemPassword), otherAnswer);
+        QCOMPARE(answerOf(check, typed), answer);
+        QCOMPARE(answerOf(PasswordCheck({UserFile(), {SystemFile()}}, verifier), typed),
+                 newCheckAnswer);
     }
 
     void source_data()
@@ -293,6 +373,10 @@ private slots:
                    CheapDigest(UserPassword.toUtf8()) + "\"\r\n"
             << system << UserPassword;
         QTest::newRow("a file of 64 KiB") << Padded(user, 64 * 1024) << system << UserPassword;
+        QTest::newRow("keys unlike it, and a near miss in another section, give way")
+            << QByteArray("AccessPasswordDigestOld=1\nPasswordDigest=2\nAccessPassword=3\n"
+                          "[Window]\naccesspassworddigest=4\n[Generic]\nWidth=5\n")
+            << system << SystemPassword;
         QTest::newRow("the demonstration digest when no file is there")
             << QByteArray() << QByteArray() << DemonstrationPassword;
         QTest::newRow("the demonstration digest when no file holds the key")
@@ -367,6 +451,56 @@ private slots:
             << UserForm::AsText << user + "AccessPasswordDigest=" + userDigest + "\n"
             << system << false
             << QStringLiteral("est illisible : il y figure deux fois, aux lignes 2 et 3");
+        const auto nearMiss = [&](const QByteArray &key) -> QByteArray {
+            return key + "=\"" + userDigest + "\"\n";
+        };
+        const QString keyNearMiss =
+            QStringLiteral("est illisible : la clé « %1 » de la ligne %2 semble vouloir dire "
+                           "AccessPasswordDigest");
+        const QString headerNearMiss =
+            QStringLiteral("est illisible : la ligne 2 le met sous le titre « %1 » de la ligne 1, "
+                           "qui semble vouloir dire [General]");
+        QTest::newRow("a second byte-order mark")
+            << UserForm::AsText
+            << "\xEF\xBB\xBF" + nearMiss("\xEF\xBB\xBF"
+                                         "AccessPasswordDigest")
+            << system << false << keyNearMiss.arg("<U+FEFF>AccessPasswordDigest").arg(1);
+        QTest::newRow("a zero-width space in the key")
+            << UserForm::AsText << "[General]\n" + nearMiss("Access\u200BPasswordDigest") << system
+            << false << keyNearMiss.arg("Access<U+200B>PasswordDigest").arg(2);
+        QTest::newRow("a soft hyphen in the key")
+            << UserForm::AsText << nearMiss("Access\u00ADPasswordDigest") << system << false
+            << keyNearMiss.arg("Access<U+00AD>PasswordDigest").arg(1);
+        QTest::newRow("a no-break space before =")
+            << UserForm::AsText << nearMiss("AccessPasswordDigest\u00A0") << system << false
+            << keyNearMiss.arg("AccessPasswordDigest<U+00A0>").arg(1);
+        QTest::newRow("spaces between the words")
+            << UserForm::AsText << nearMiss("Access Password Digest") << system << false
+            << keyNearMiss.arg("Access Password Digest").arg(1);
+        QTest::newRow("in lower case")
+            << UserForm::AsText << nearMiss("accesspassworddigest") << system << false
+            << keyNearMiss.arg("accesspassworddigest").arg(1);
+        QTest::newRow("a letter left out")
+            << UserForm::AsText << nearMiss("AccessPasswordDigst") << system << false
+            << keyNearMiss.arg("AccessPasswordDigst").arg(1);
+        QTest::newRow("two letters swapped")
+            << UserForm::AsText << nearMiss("AccessPasswrodDigest") << system << false
+            << keyNearMiss.arg("AccessPasswrodDigest").arg(1);
+        QTest::newRow("a Cyrillic A")
+            << UserForm::AsText << nearMiss("\u0410ccessPasswordDigest") << system << false
+            << keyNearMiss.arg(QStringLiteral("\u0410ccessPasswordDigest")).arg(1);
+        QTest::newRow("a near miss after the key itself")
+            << UserForm::AsText << user + nearMiss("AccessPasswordDigest\u200B") << system << false
+            << keyNearMiss.arg("AccessPasswordDigest<U+200B>").arg(3);
+        QTest::newRow("the key under [general]")
+            << UserForm::AsText << "[general]\n" + nearMiss("AccessPasswordDigest") << system
+            << false << headerNearMiss.arg("[general]");
+        QTest::newRow("a misspelt key under a misspelt header")
+            << UserForm::AsText << "[Genral]\n" + nearMiss("AccessPasswordDigst") << system << false
+            << headerNearMiss.arg("[Genral]");
+        QTest::newRow("the key under a header with a zero-width space")
+            << UserForm::AsText << "[Gen\u200Beral]\n" + nearMiss("AccessPasswordDigest") << system
+            << false << headerNearMiss.arg("[Gen<U+200B>eral]");
         QTest::newRow("an empty file, though the system's has a digest")
             << UserForm::AsText << QByteArray("") << system << false << empty;
         QTest::newRow("blank lines only")
@@ -383,6 +517,13 @@ private slots:
         QTest::newRow("a symbolic link to nothing")
             << UserForm::LinkToNothing << QByteArray() << system << false
             << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
+        QTest::newRow("a file where the user's folder should be")
+            << UserForm::AsText << FileInFolderPlace << system << false
+            << QStringLiteral("est illisible : ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing where the user's folder should be")
+            << UserForm::AsText << LinkToNothingInFolderPlace << system << false
+            << QStringLiteral("est illisible : son dossier @ est un lien symbolique vers un "
+                              "dossier absent");
         QTest::newRow("the user's file without read permission")
             << UserForm::NoReadPermission << user << system << false << denied;
         QTest::newRow("the user's folder can't be searched")
@@ -404,8 +545,9 @@ private slots:
         QVERIFY(PlaceUserFile(userForm, user));
         QVERIFY(Place(SystemFile(), system));
 
-        const QString message = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
-                                    .arg(namesSystemFile ? SystemFile() : UserFile(), fault);
+        const QString message =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
+                .arg(namesSystemFile ? SystemFile() : UserFile(), fault.replace('@', UserFolder()));
         const PasswordCheck check = Check();
         QCOMPARE(StartupNotice(check, UserFile()),
                  QStringLiteral("Project1: %1. Aucun mot de passe n'est accepté.").arg(message));
@@ -456,6 +598,18 @@ private slots:
         QTest::newRow("a symbolic link to nothing in the first folder")
             << both << none << LinkToNothing << second << QString() << firstFile
             << QStringLiteral("est illisible : c'est un lien symbolique vers un fichier absent");
+        QTest::newRow("a file named Project1 in the first folder, though the second has a digest")
+            << both << none << FileInFolderPlace << second << QString() << firstFile
+            << QStringLiteral("est illisible : ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing as the first folder's Project1")
+            << both << none << LinkToNothingInFolderPlace << second << QString() << firstFile
+            << QStringLiteral("est illisible : son dossier @/first/Project1 est un lien "
+                              "symbolique vers un dossier absent");
+        QTest::newRow("a near-miss key in the first folder, though the second has a digest")
+            << both << none << QByteArray("AccessPasswordDigst=\"\"\n") << second << QString()
+            << firstFile
+            << QStringLiteral("est illisible : la clé « AccessPasswordDigst » de la ligne 1 "
+                              "semble vouloir dire AccessPasswordDigest");
         QTest::newRow("an unusable digest in the first folder")
             << both << none << Setting("0123456789") << second << QString() << firstFile
             << QStringLiteral("n'est pas une empreinte Argon2id valide");
@@ -477,8 +631,9 @@ private slots:
         QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")), second));
 
         const PasswordCheck check;
-        const QString failure = QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
-                                    .arg(dir->filePath(failingFile), fault);
+        const QString failure =
+            QStringLiteral("Le réglage AccessPasswordDigest de %1 %2")
+                .arg(dir->filePath(failingFile), fault.replace('@', dir->path()));
         for (const QString &candidate :
              {UserPassword, HerePassword, FirstPassword, SecondPassword, DemonstrationPassword}) {
             const QString outcome = Outcome(check, candidate, QString());
@@ -490,19 +645,18 @@ private slots:
         }
     }
 
-    // Which folder holds the system's file is found at each check, as the file is read then.
+    // Which folder holds the system's file is found by each check, as the file is read then.
     void configDirsLookedUpAtEachCheck()
     {
         UseConfigDirs("@/first:@/second");
         QVERIFY(Place(dir->filePath(QStringLiteral("second/Project1/Project1.conf")),
                       Setting(CheapDigest(SecondPassword.toUtf8()))));
-        const PasswordCheck check;
-        QVERIFY(check.Matches(SecondPassword));
+        QVERIFY(PasswordCheck().Matches(SecondPassword));
 
         QVERIFY(Place(dir->filePath(QStringLiteral("first/Project1/Project1.conf")),
                       Setting(CheapDigest(FirstPassword.toUtf8()))));
-        QVERIFY(check.Matches(FirstPassword));
-        QVERIFY(!check.Matches(SecondPassword));
+        QVERIFY(PasswordCheck().Matches(FirstPassword));
+        QVERIFY(!PasswordCheck().Matches(SecondPassword));
     }
 };
 

@@ -1,7 +1,9 @@
+#include "FolderWatch.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
 #include "PseudoTerminal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,14 +13,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int Deadline = 30'000;
+
+// In a table of settings files: a file in the place of the settings file's folder, as
+// "cp Project1.conf ~/.config/Project1" leaves it when the folder is missing; a symbolic link to
+// nothing there.
+const QByteArray FileInFolderPlace = "(a file in the folder's place)";
+const QByteArray LinkToNothingInFolderPlace = "(a symbolic link to nothing in the folder's place)";
 
 struct Outcome
 {
@@ -78,17 +90,21 @@ class tst_AccessDigest : public QObject
 
     QString ConfigHome() const { return dir->filePath(QStringLiteral("config")); }
     QString UserFile() const { return ConfigHome() + QStringLiteral("/Project1/Project1.conf"); }
+    static bool PlaceFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
     bool PlaceUserFile(const QByteArray &bytes) const
     {
-        QFile file(UserFile());
-        return QDir().mkpath(QFileInfo(UserFile()).path()) && file.open(QIODevice::WriteOnly) &&
-               file.write(bytes) == bytes.size();
+        return QDir().mkpath(QFileInfo(UserFile()).path()) && PlaceFile(UserFile(), bytes);
     }
-    QByteArray UserFileBytes() const
+    static QByteArray FileBytes(const QString &path)
     {
-        QFile file(UserFile());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
+    QByteArray UserFileBytes() const { return FileBytes(UserFile()); }
     PasswordCheck CheckOfUserFile() const
     {
         return PasswordCheck({UserFile(), {dir->filePath(QStringLiteral("no-system-file"))}});
@@ -107,8 +123,9 @@ class tst_AccessDigest : public QObject
         process.setWorkingDirectory(dir->path());
         process.setChildProcessModifier([addressSpace] {
             umask(0);
-            std::signal(SIGINT, SIG_DFL);
-            std::signal(SIGTERM, SIG_DFL);
+            for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+                std::signal(number, SIG_DFL);
+            }
             // AddressSanitizer reserves terabytes of address space at start: a limit would
             // only stop it.
 #ifndef __SANITIZE_ADDRESS__
@@ -159,6 +176,12 @@ private slots:
         QTest::newRow("Arabic, as UTF-8")
             << QStringLiteral("كلمة السر\n").toUtf8() << QStringLiteral("كلمة السر").toUtf8();
         QTest::newRow("a line of 4 KiB") << QByteArray(4096, 'x') + '\n' << QByteArray(4096, 'x');
+        // The password box takes a pasted text up to its first CR or LF.
+        QTest::newRow("a CR LF line end") << QByteArray("Secret-42\r\n") << QByteArray("Secret-42");
+        QTest::newRow("a lone CR line end")
+            << QByteArray("Secret-42\rsecond\n") << QByteArray("Secret-42");
+        QTest::newRow("a CR at the end of the input")
+            << QByteArray("Secret-42\r") << QByteArray("Secret-42");
     }
     void digest()
     {
@@ -285,6 +308,15 @@ private slots:
             << QByteArray("Other=1") << QByteArray("Other=1\nAccessPasswordDigest=\"@\"\n");
         QTest::newRow("an empty file")
             << QByteArray("") << QByteArray("AccessPasswordDigest=\"@\"\n");
+        // The reading takes a lone CR at the end for the last line's end.
+        QTest::newRow("CR LF lines, the last one's LF missing")
+            << QByteArray("\r\n\n\n\r\n\r")
+            << QByteArray("\r\n\n\n\r\n\r\nAccessPasswordDigest=\"@\"\r\n");
+        QTest::newRow("CR LF lines of blanks, the last one's LF missing")
+            << QByteArray("\r\n\n  \r\n  \r")
+            << QByteArray("\r\n\n  \r\n  \r\nAccessPasswordDigest=\"@\"\r\n");
+        QTest::newRow("a setting on a line that ends in a lone CR")
+            << QByteArray("Other=1\r") << QByteArray("Other=1\r\nAccessPasswordDigest=\"@\"\n");
     }
     void writeKeepsEveryOtherByte()
     {
@@ -299,13 +331,18 @@ private slots:
         QCOMPARE(QDir(QFileInfo(UserFile()).path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Project1.conf")});
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
+
+        const Outcome again = Run("newer-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("newer-secret")));
     }
 
     // What the program can't read, the tool doesn't write into either.
     void writeRefused_data()
     {
         QTest::addColumn<QByteArray>("before"); // null: a fifo
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason");    // @ stands for the file's folder
 
         QTest::newRow("a section header without its ]")
             << QByteArray("[General\nAccessPasswordDigest=old\n")
@@ -316,14 +353,38 @@ private slots:
         QTest::newRow("not UTF-8")
             << QByteArray("Other=caf\xe9\n") << QStringLiteral("line 1 is not text");
         QTest::newRow("a fifo") << QByteArray() << QStringLiteral("it is not a regular file");
+        QTest::newRow("a key in lower case that seems to mean it")
+            << QByteArray("accesspassworddigest=old\n")
+            << QStringLiteral("the key \"accesspassworddigest\" on line 1 seems to mean "
+                              "AccessPasswordDigest: correct or remove that line first");
+        QTest::newRow("a key with a zero-width space, after the key itself")
+            << QByteArray("AccessPasswordDigest=old\nAccess\u200BPasswordDigest=old\n")
+            << QStringLiteral("the key \"Access<U+200B>PasswordDigest\" on line 2 seems to mean "
+                              "AccessPasswordDigest: correct or remove that line first");
+        QTest::newRow("the key under a header that seems to mean [General]")
+            << QByteArray("[general]\nAccessPasswordDigest=old\n")
+            << QStringLiteral("line 2 sets AccessPasswordDigest under the header \"[general]\" of "
+                              "line 1, which seems to mean [General]: correct that header first");
+        QTest::newRow("a file in the folder's place")
+            << FileInFolderPlace << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a symbolic link to nothing in the folder's place")
+            << LinkToNothingInFolderPlace
+            << QStringLiteral("its folder @ is a symbolic link to nothing");
     }
     void writeRefused()
     {
         QFETCH(QByteArray, before);
         QFETCH(QString, reason);
+        const QString folder = QFileInfo(UserFile()).path();
         if (before.isNull()) {
-            QVERIFY(QDir().mkpath(QFileInfo(UserFile()).path()));
+            QVERIFY(QDir().mkpath(folder));
             QCOMPARE(mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+        } else if (before == FileInFolderPlace) {
+            QVERIFY(QDir().mkpath(ConfigHome()));
+            QVERIFY(PlaceFile(folder, "Other=1\n"));
+        } else if (before == LinkToNothingInFolderPlace) {
+            QVERIFY(QDir().mkpath(ConfigHome()));
+            QVERIFY(QFile::link(dir->filePath(QStringLiteral("gone")), folder));
         } else {
             QVERIFY(PlaceUserFile(before));
         }
@@ -333,8 +394,12 @@ private slots:
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(outcome.err),
                  QStringLiteral("access-digest: cannot write to %1: %2; it was left as it was\n")
-                     .arg(UserFile(), reason));
-        if (!before.isNull())
+                     .arg(UserFile(), reason.replace('@', folder)));
+        if (before == FileInFolderPlace)
+            QCOMPARE(FileBytes(folder), QByteArray("Other=1\n"));
+        else if (before == LinkToNothingInFolderPlace)
+            QVERIFY(QFileInfo(folder).isSymLink() && !QFileInfo::exists(folder));
+        else if (!before.isNull())
             QCOMPARE(UserFileBytes(), before);
     }
 
@@ -351,6 +416,17 @@ private slots:
         QTest::newRow("not UTF-8, to be written")
             << QByteArray("caf\xe9\n") << write
             << QByteArray("access-digest: the password is not UTF-8 text; nothing was done\n");
+        const QByteArray control = "access-digest: the password holds a control character (a "
+                                   "NUL, an escape or the like), which no key types at the login "
+                                   "window; nothing was done\n";
+        QTest::newRow("a NUL, to be written")
+            << QByteArray("Secret\0-42\n", 11) << write << control;
+        QTest::newRow("an escape") << QByteArray("Secret\x1b[A\n") << QStringList() << control;
+        QTest::newRow("a DEL") << QByteArray("Secret\x7f\n") << QStringList() << control;
+        QTest::newRow("a C1 control, as UTF-8")
+            << QByteArray("Secret\xc2\x85\n") << write << control;
+        QTest::newRow("an empty line before a CR LF")
+            << QByteArray("\r\nSecret\n") << write << empty;
         QTest::newRow("a line of 4 KiB and a byte, to be written")
             << QByteArray(4097, 'x') + '\n'
             << write
@@ -477,6 +553,111 @@ private slots:
         QCOMPARE(PasswordDigest::Verify(digest, "pw-typed"), exitCode == 0);
         QVERIFY(!terminal.Shown().contains("pw-"));
         QVERIFY(terminal.Echoes());
+    }
+
+    // The tool is stopped the moment its temporary file is made, and sent the signal while it is
+    // there; the trials where the file was already gone by the stop are tried again. The signal
+    // ends the tool once the temporary file is gone, with the settings file whole, old or new.
+    void signalDuringTheWrite_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void signalDuringTheWrite()
+    {
+        QFETCH(int, signal);
+        const QByteArray old = "Other=1\n";
+        const QString folder = QFileInfo(UserFile()).path();
+        int caught = 0;
+        for (int trial = 0; trial < 40 && caught < 3; ++trial) {
+            QVERIFY(PlaceUserFile(old));
+            FolderWatch watch(folder);
+            QVERIFY(watch.IsOpen());
+            QProcess process;
+            Start(process, {QStringLiteral("--write")});
+            process.write("new-secret\n");
+            QVERIFY(process.waitForBytesWritten(Deadline));
+            process.closeWriteChannel();
+            const std::optional<QByteArray> temporary =
+                watch.WaitForCreation(".Project1.conf.", std::chrono::milliseconds(Deadline));
+            QVERIFY(temporary);
+            QCOMPARE(kill(process.processId(), SIGSTOP), 0);
+            const bool midWrite = QFileInfo::exists(folder + '/' + QFile::decodeName(*temporary));
+            if (midWrite)
+                QCOMPARE(kill(process.processId(), signal), 0);
+            QCOMPARE(kill(process.processId(), SIGCONT), 0);
+            QVERIFY(process.waitForFinished(Deadline));
+
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("Project1.conf")});
+            const QByteArray now = UserFileBytes();
+            QVERIFY2(now == old || CheckOfUserFile().Matches(QStringLiteral("new-secret")),
+                     now.constData());
+            if (midWrite) {
+                ++caught;
+                QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+                QCOMPARE(process.readAllStandardOutput(), QByteArray());
+            }
+        }
+        QVERIFY2(caught > 0, "the tool was never stopped while its temporary file was there");
+    }
+
+    // Left by runs that were killed: only the tool's own names of regular files that it owns,
+    // not written for ten minutes, go.
+    void staleTemporariesRemoved()
+    {
+        const QString folder = QFileInfo(UserFile()).path();
+        QVERIFY(PlaceUserFile("Other=1\n"));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-11 * 60);
+        const QDateTime recent = QDateTime::currentDateTime().addSecs(-9 * 60);
+        const auto place = [&](const QString &name, const QDateTime &written) {
+            QFile file(folder + '/' + name);
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.flush() &&
+                   file.setFileTime(written, QFileDevice::FileModificationTime);
+        };
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.xyz789"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.Young1"), recent));
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC12"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.AbC1234"), old));
+        QVERIFY(place(QStringLiteral(".Project1.conf.Ab-123"), old));
+        QVERIFY(place(QStringLiteral(".Other.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral("Project1.conf.AbC123"), old));
+        QVERIFY(place(QStringLiteral("target"), old));
+        // The link and the folder themselves old too, not only what they lead to.
+        const auto age = [&](const QString &name) {
+            const timespec times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+            return utimensat(AT_FDCWD, QFile::encodeName(folder + '/' + name).constData(), times,
+                             AT_SYMLINK_NOFOLLOW) == 0;
+        };
+        QVERIFY(QFile::link(folder + QStringLiteral("/target"),
+                            folder + QStringLiteral("/.Project1.conf.LnK123")));
+        QVERIFY(age(QStringLiteral(".Project1.conf.LnK123")));
+        QVERIFY(QDir(folder).mkdir(QStringLiteral(".Project1.conf.DiR123")));
+        QVERIFY(age(QStringLiteral(".Project1.conf.DiR123")));
+        QStringList kept = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                  QDir::NoDotAndDotDot | QDir::System);
+        kept.removeAll(QStringLiteral(".Project1.conf.AbC123"));
+        kept.removeAll(QStringLiteral(".Project1.conf.xyz789"));
+        if (geteuid() == 0) {
+            QVERIFY(place(QStringLiteral(".Project1.conf.NoB123"), old));
+            QCOMPARE(chown(QFile::encodeName(folder + QStringLiteral("/.Project1.conf.NoB123")),
+                           65534, 65534),
+                     0);
+            kept << QStringLiteral(".Project1.conf.NoB123");
+        }
+
+        const Outcome outcome = Run("new-secret\n", {QStringLiteral("--write")});
+        QCOMPARE(outcome.exitCode, 0);
+
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                  QDir::NoDotAndDotDot | QDir::System);
+        kept.sort();
+        left.sort();
+        QCOMPARE(left, kept);
+        QVERIFY(CheckOfUserFile().Matches(QStringLiteral("new-secret")));
     }
 
     void interruptedAtThePrompt_data()

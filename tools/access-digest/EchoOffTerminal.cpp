@@ -1,23 +1,11 @@
 #include "EchoOffTerminal.h"
 
+#include "EndingSignals.h"
 #include "SystemError.h"
 #include "components/Exception.h"
 
 #include <sys/signalfd.h>
 #include <unistd.h>
-
-namespace {
-
-sigset_t EndingSignals()
-{
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        sigaddset(&ending, number);
-    return ending;
-}
-
-} // namespace
 
 EchoOffTerminal::EchoOffTerminal(int terminalFd) : terminalFd(terminalFd)
 {

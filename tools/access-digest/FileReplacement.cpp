@@ -1,5 +1,7 @@
 #include "FileReplacement.h"
 
+#include "Interrupted.h"
+#include "ReplacementTemporaries.h"
 #include "SystemError.h"
 #include "components/Exception.h"
 
@@ -28,11 +30,10 @@ void SyncFolder(const QString &folder)
 
 } // namespace
 
-FileReplacement::FileReplacement(const QString &file, mode_t mode) : file(file)
+FileReplacement::FileReplacement(const QString &file, mode_t mode)
+    : file(file), temporary(ReplacementTemporaries::Template(file))
 {
-    const QFileInfo info(file);
-    temporary = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() +
-                                  QStringLiteral(".XXXXXX"));
+    ReplacementTemporaries::RemoveStale(file);
     fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         throw Exception(
@@ -59,6 +60,9 @@ void FileReplacement::Commit(const QByteArray &bytes)
     WriteAll(bytes);
     if (fsync(fd) != 0 || close(std::exchange(fd, -1)) != 0)
         throw Exception(SystemError(QStringLiteral("cannot write %1").arg(file)));
+    // Asked to stop, the tool leaves the file as it was.
+    if (deferred.EndingSignalPending())
+        throw Interrupted{};
     if (rename(temporary.constData(), QFile::encodeName(file).constData()) != 0)
         throw Exception(SystemError(QStringLiteral("cannot replace %1").arg(file)));
     committed = true;

@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,15 +30,18 @@ void WaitForInput(int fd, int signalFd)
         throw Interrupted{};
 }
 
-// Whether another read is needed: the line is not yet complete.
-bool AppendUpToNewline(SecretBuffer &line, const char *bytes, size_t count)
+// Whether another read is needed: the line is not yet complete. A line ends at LF, CR LF or a
+// lone CR: the password box takes a pasted text up to a CR too, so a CR kept in the password
+// could never be typed.
+bool AppendUpToLineEnd(SecretBuffer &line, const char *bytes, size_t count)
 {
-    const char *newline = static_cast<const char *>(std::memchr(bytes, '\n', count));
-    line.Append(bytes, newline ? size_t(newline - bytes) : count);
-    return !newline;
+    const char *end =
+        std::find_if(bytes, bytes + count, [](char byte) { return byte == '\n' || byte == '\r'; });
+    line.Append(bytes, size_t(end - bytes));
+    return end == bytes + count;
 }
 
-// Reads to the first newline or the end of the input; signalFd, when not -1, interrupts.
+// Reads to the first line end or the end of the input; signalFd, when not -1, interrupts.
 SecretBuffer ReadLine(int fd, int signalFd)
 {
     SecretBuffer line;
@@ -51,7 +55,7 @@ SecretBuffer ReadLine(int fd, int signalFd)
             continue;
         if (count < 0)
             throw Exception(SystemError(QStringLiteral("cannot read standard input")));
-        more = count > 0 && AppendUpToNewline(line, chunk, size_t(count));
+        more = count > 0 && AppendUpToLineEnd(line, chunk, size_t(count));
         sodium_memzero(chunk, sizeof chunk);
         if (line.Bytes().size() > qsizetype(MaximumPasswordLength))
             throw Exception(QStringLiteral("the password is longer than %1 bytes; nothing was done")
@@ -67,6 +71,21 @@ bool IsUtf8(QByteArrayView bytes)
     decoder.appendToBuffer(text.data(), bytes);
     sodium_memzero(text.data(), text.size() * sizeof(QChar));
     return !decoder.hasError();
+}
+
+// Control characters but the tab: C0, DEL and C1 (U+0080 to U+009F, C2 80 to C2 9F in UTF-8).
+// No key gives one at the login window, and a password that holds one is rather a file's bytes
+// than one that someone means to type. The tab is a blank, and a pasted one reaches the box.
+bool HoldsControlCharacter(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto code = static_cast<unsigned char>(bytes[i]);
+        const bool c1 = code == 0xC2 && i + 1 < bytes.size() &&
+                        static_cast<unsigned char>(bytes[i + 1]) <= 0x9F;
+        if ((code < 0x20 && code != '\t') || code == 0x7F || c1)
+            return true;
+    }
+    return false;
 }
 
 void Prompt(const char *text)
@@ -98,5 +117,9 @@ SecretBuffer ReadPassword(int fd)
         throw Exception(QStringLiteral("the password is empty; nothing was done"));
     if (!IsUtf8(password.Bytes()))
         throw Exception(QStringLiteral("the password is not UTF-8 text; nothing was done"));
+    if (HoldsControlCharacter(password.Bytes()))
+        throw Exception(QStringLiteral("the password holds a control character (a NUL, an "
+                                       "escape or the like), which no key types at the login "
+                                       "window; nothing was done"));
     return password;
 }

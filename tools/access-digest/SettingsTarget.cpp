@@ -1,6 +1,8 @@
 #include "SettingsTarget.h"
 
 #include "FileReplacement.h"
+#include "ProblemText.h"
+#include "ReadBack.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "SettingsText.h"
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -33,49 +34,27 @@ void CreateFolders(const QString &folder, mode_t mode)
         throw Exception(SystemError(QStringLiteral("cannot set the mode of %1").arg(folder)));
 }
 
-QString ProblemText(const SettingsProblem &problem)
+[[noreturn]] void Refuse(const QString &file, const QString &reason)
 {
-    switch (problem.kind) {
-    case SettingsProblem::Kind::SystemError:
-        return QString::fromLocal8Bit(std::strerror(problem.systemError));
-    case SettingsProblem::Kind::DanglingLink:
-        return QStringLiteral("it is a symbolic link to nothing");
-    case SettingsProblem::Kind::NotARegularFile:
-        return QStringLiteral("it is not a regular file");
-    case SettingsProblem::Kind::TooLarge:
-        return QStringLiteral("it is larger than 64 KiB");
-    case SettingsProblem::Kind::Empty:
-        return QStringLiteral("it is empty");
-    case SettingsProblem::Kind::NotText:
-        return QStringLiteral("line %1 is not text").arg(problem.line);
-    case SettingsProblem::Kind::MalformedLine:
-        return QStringLiteral("line %1 is neither a setting, a section header nor a comment")
-            .arg(problem.line);
-    case SettingsProblem::Kind::DuplicateSetting:
-        return QStringLiteral("it sets AccessPasswordDigest twice, on lines %1 and %2")
-            .arg(problem.line)
-            .arg(problem.otherLine);
-    }
-    return {};
+    throw Exception(
+        QStringLiteral("cannot write to %1: %2; it was left as it was").arg(file, reason));
 }
 
-[[noreturn]] void Refuse(const QString &file, const SettingsProblem &problem)
-{
-    throw Exception(QStringLiteral("cannot write to %1: %2; it was left as it was")
-                        .arg(file, ProblemText(problem)));
-}
-
-// The file's text with the digest in it, read as the program reads it. An empty file is taken
-// as one without settings: it has nothing to keep, and the digest mends it.
+// The file's text with the digest in it, read as the program reads it, and read back before it
+// is written. An empty file is taken as one without settings: it has nothing to keep, and the
+// digest mends it.
 QByteArray WithDigest(const QString &file, const QByteArray &digest)
 {
     const SettingsFile existing = SettingsFile::Read(file);
     if (existing.Problem())
-        Refuse(file, *existing.Problem());
+        Refuse(file, ProblemText(*existing.Problem()));
     const SettingsText text = SettingsText::Parse(existing.Bytes(), "AccessPasswordDigest");
     if (text.Problem() && text.Problem()->kind != SettingsProblem::Kind::Empty)
-        Refuse(file, *text.Problem());
-    return text.WithValue(digest);
+        Refuse(file, ProblemText(*text.Problem()));
+    QByteArray written = text.WithValue(digest);
+    if (const std::optional<QString> fault = ReadBackFault(text, written, digest))
+        Refuse(file, *fault);
+    return written;
 }
 
 // The file that a symbolic link leads to is replaced, not the link.
