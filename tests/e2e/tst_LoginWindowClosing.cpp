@@ -1,10 +1,9 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "SilentSocket.h"
+#include "ProgramOnSilentDisplay.h"
 #include "Timeouts.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <unistd.h>
@@ -27,6 +26,9 @@ private slots:
     void endsProgram();
     void signalWhileConnectingToTheDisplay_data();
     void signalWhileConnectingToTheDisplay();
+    void signalWhileLibrariesInitialize();
+    void signalBlockedFromTheStart_data();
+    void signalBlockedFromTheStart();
 
 private:
     static bool Close(LoginSession &session, Way way);
@@ -90,28 +92,47 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
 {
     QFETCH(int, signal);
-    SilentSocket display;
-    const QString displayName = display.ListenAsXDisplay();
-    QVERIFY2(!displayName.isEmpty(), "no socket for a silent display");
-    QTemporaryDir config;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("xdg")));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROJECT1_PATH), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(display.WaitForClient(Timeouts::Start), "Project1 did not connect to the display");
+    ProgramOnSilentDisplay start;
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+    QVERIFY2(start.display.WaitForClient(Timeouts::Start),
+             "Project1 did not connect to the display");
 
-    ::kill(pid_t(program.processId()), signal);
-    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())),
-             "Project1 was still running after the signal");
-    QVERIFY2(
-        program.exitStatus() == QProcess::NormalExit,
-        qPrintable(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode())));
-    QCOMPARE(program.exitCode(), 0);
+    ::kill(pid_t(start.program.processId()), signal);
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
+}
+
+// Earlier still: while the libraries initialize themselves, before main() and Qt's
+// application. A preloaded library sends SIGTERM from its initializer.
+void tst_LoginWindowClosing::signalWhileLibrariesInitialize()
+{
+    ProgramOnSilentDisplay start(
+        {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SIGNAL_AT_LOAD_PATH)}});
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
+}
+
+void tst_LoginWindowClosing::signalBlockedFromTheStart_data()
+{
+    signalWhileConnectingToTheDisplay_data();
+}
+
+// A signal sent at once after the start, when no code of the program has run yet, is held
+// for it here: the parent starts it with the signal blocked. The program lets it through as
+// soon as it handles it, and ends with exit code 0.
+void tst_LoginWindowClosing::signalBlockedFromTheStart()
+{
+    QFETCH(int, signal);
+    ProgramOnSilentDisplay start;
+    start.program.setChildProcessModifier([signal] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    });
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+
+    ::kill(pid_t(start.program.processId()), signal);
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
 }
 
 QTEST_GUILESS_MAIN(tst_LoginWindowClosing)

@@ -1,0 +1,42 @@
+#include "ProgramOnSilentDisplay.h"
+
+#include "Timeouts.h"
+
+#include <QProcessEnvironment>
+
+ProgramOnSilentDisplay::ProgramOnSilentDisplay(const QMap<QString, QString> &variables)
+{
+    displayName = display.ListenAsXDisplay();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("xdg")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (auto variable = variables.begin(); variable != variables.end(); ++variable)
+        environment.insert(variable.key(), variable.value());
+    program.setProcessEnvironment(environment);
+}
+
+bool ProgramOnSilentDisplay::Start()
+{
+    if (displayName.isEmpty())
+        return Fail(QStringLiteral("no socket for a silent display"));
+    program.start(QStringLiteral(PROJECT1_PATH), {});
+    return program.waitForStarted() || Fail(program.errorString());
+}
+
+bool ProgramOnSilentDisplay::EndsWithExitCodeZero()
+{
+    if (!program.waitForFinished(int(Timeouts::Wait.count())))
+        return Fail(QStringLiteral("Project1 was still running after the signal"));
+    if (program.exitStatus() != QProcess::NormalExit)
+        return Fail(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode()));
+    return program.exitCode() == 0 ||
+           Fail(QStringLiteral("Project1 ended with exit code %1").arg(program.exitCode()));
+}
+
+bool ProgramOnSilentDisplay::Fail(const QString &message)
+{
+    error = message;
+    return false;
+}
