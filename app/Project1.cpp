@@ -11,7 +11,7 @@ namespace {
 // The program's first code: the dynamic loader calls the functions of .preinit_array once it
 // has loaded the libraries and before any of them initializes itself, Qt's among them, so a
 // signal ends the program with exit code 0 from then on.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const handleSignalsFirst)() =
+[[gnu::used, gnu::section(".preinit_array")]] void (*const HandleSignalsFirst)() =
     &TerminationSignals::HandleFromStart;
 
 } // namespace
