@@ -39,7 +39,9 @@ bool PasswordCheck::Matches(const QString &typedText) const
     if (last && last->digest == digest && last->typed.Bytes() == typed.Bytes())
         return last->matched;
     const bool matched = verifier->Verify(digest, typed.Bytes());
-    last.emplace(digest, std::move(typed), matched);
+    // Braces, not parentheses: Clang 14, which the naming check parses with, has no
+    // aggregate initialisation from a parenthesised list.
+    last.emplace(Answer{digest, std::move(typed), matched});
     return matched;
 }
 

@@ -132,13 +132,15 @@ run_state() {
     local locale=de_DE.UTF-8
     if [ "$state" = failing ]; then
         locale=en_US.UTF-8
-        # A running clock from 01:00:00; the monotonic clock stays real, or the timers would drift.
+        # A running clock from 01:00:00; the monotonic clock stays real, or the timers would
+        # drift, and so do the times of files (NO_FAKE_STAT), or fontconfig would rebuild
+        # every cache at the start and write them to the machine's own when run as root.
         command=(faketime '2026-12-18 01:00:00' "$binary")
     fi
     # Settings folders of its own, the system's too, so that the demonstration password holds.
     env -u LANG -u LC_TIME LC_ALL=$locale XDG_CONFIG_HOME="$config" \
         XDG_CONFIG_DIRS="$config/system" XDG_RUNTIME_DIR="$runtime" \
-        QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
         "${command[@]}" >"$out/$state.stdout" 2>"$out/$state.stderr" &
     launcher=$!
     pid=$launcher

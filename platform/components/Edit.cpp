@@ -4,6 +4,7 @@
 #include "qt/ColorMapping.h"
 #include "qt/EditWidget.h"
 #include "qt/FontMapping.h"
+#include "qt/MaskedEditWidget.h"
 #include "reader/DescriptionValue.h"
 #include "texts/PlatformTexts.h"
 
@@ -18,26 +19,29 @@ TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget)
 
 QString TEdit::Text() const
 {
-    return edit->text();
+    return edit->Text();
 }
 
 void TEdit::SetText(const QString &value)
 {
     const qsizetype nul = value.indexOf(QChar(0));
-    const QString kept = nul < 0 ? value : value.left(nul);
-    if (edit->text() == kept)
-        return;
-    edit->setText(kept);
-    // A system edit box shows a text written into it from its start.
-    edit->setCursorPosition(0);
+    edit->SetText(nul < 0 ? value : value.left(nul));
 }
 
+// The masked box is a widget of its own, so the widget is replaced, the text kept.
 void TEdit::SetPasswordChar(QChar value)
 {
     if (passwordChar == value)
         return;
     passwordChar = value;
-    edit->SetMask(value);
+    const QString text = edit->Text();
+    if (value.isNull())
+        edit = new EditWidget;
+    else
+        edit = new MaskedEditWidget(value);
+    edit->SetText(text);
+    SetWidget(edit);
+    ApplyLook();
 }
 
 bool TEdit::ReadProperty(const QString &property, const DescriptionValue &value,

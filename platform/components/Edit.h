@@ -2,11 +2,12 @@
 
 #include "WinControl.h"
 
-class EditWidget;
+class LineEditWidget;
 
 // A single-line edit box with a sunken border and no length limit. It is one
 // text line of its font plus 8 pixels high. With a PasswordChar it shows that
-// character once for each character of its text.
+// character once for each character of its text, a code point each, and its text
+// leaves it only through Text().
 class TEdit : public TWinControl
 {
 public:
@@ -26,7 +27,7 @@ protected:
     int AutoHeight() const override;
 
 private:
-    EditWidget *edit;
+    LineEditWidget *edit;
     QChar passwordChar;
     bool autoSize = true;
 };

@@ -5,6 +5,8 @@
 #include "reader/DescriptionValue.h"
 
 #include <QWidget>
+#include <memory>
+#include <utility>
 
 TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner)
 {}
@@ -16,11 +18,21 @@ TWinControl::~TWinControl()
 
 void TWinControl::SetWidget(QWidget *value)
 {
-    widget = value;
+    const std::unique_ptr<QWidget> old(std::exchange(widget, value));
     if (Parent())
         widget->setParent(FormInternals::ClientWidget(*Parent()));
     widget->setGeometry(BoundsRect());
+    if (old) {
+        widget->stackUnder(old.get());
+        widget->setAccessibleName(old->accessibleName());
+    }
     widget->setVisible(Visible());
+    if (!old)
+        return;
+    if (tabOrder >= 0 && Parent())
+        FormInternals::TabOrderChanged(*Parent());
+    if (old->hasFocus())
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinControl::SetTabOrder(int value)

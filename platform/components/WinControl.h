@@ -24,7 +24,9 @@ public:
     void Loaded() override;
 
 protected:
-    // Each kind of control gives its widget once, from its constructor.
+    // Each kind of control gives its widget from its constructor. A widget given later takes
+    // the place of the one before, which goes: its place on the window and in tab order, its
+    // accessible name and the focus.
     void SetWidget(QWidget *value);
     // Brings the widget's font and colours in line with the control's.
     virtual void ApplyLook() = 0;

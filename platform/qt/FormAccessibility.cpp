@@ -3,6 +3,8 @@
 #include "FormSurface.h"
 #include "FormSurfaceAccessible.h"
 #include "FormWindow.h"
+#include "MaskedEditAccessible.h"
+#include "MaskedEditWidget.h"
 
 #include <QAccessibleWidget>
 
@@ -13,6 +15,10 @@ QAccessibleInterface *FormInterface(const QString &, QObject *object)
 {
     if (auto *surface = dynamic_cast<FormSurface *>(object))
         return new FormSurfaceAccessible(surface);
+    // Qt's own would answer for the line edit underneath, whose editable text any other
+    // program could write.
+    if (auto *masked = dynamic_cast<MaskedEditWidget *>(object))
+        return new MaskedEditAccessible(masked);
     // A plain top-level widget would be a mere "client".
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);

@@ -52,6 +52,13 @@ int MaskedLine::PositionAt(int x, int length) const
     return std::clamp(qRound(characters), 0, length);
 }
 
+int MaskedLine::CharacterAt(int x, int length) const
+{
+    if (advance <= 0 || length == 0)
+        return 0;
+    return std::clamp(qFloor((x - Offset(0)) / advance), 0, length - 1);
+}
+
 void MaskedLine::Paint(QPainter &painter, const QPalette &palette, int length,
                        Selection selection) const
 {
@@ -88,4 +95,9 @@ void MaskedLine::Paint(QPainter &painter, const QPalette &palette, int length,
 QRectF MaskedLine::Caret(int position, int width) const
 {
     return {Offset(position), qreal(line.y()), qreal(width), ascent + descent};
+}
+
+QRectF MaskedLine::Character(int position) const
+{
+    return {Offset(position), qreal(line.y()), advance, ascent + descent};
 }

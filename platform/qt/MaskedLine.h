@@ -20,8 +20,10 @@ public:
     // longer one keeps the cursor in view and fills the room up to its end.
     void Scroll(const QRect &contents, int length, int cursor);
 
-    // In the box's coordinates, after the last Scroll.
+    // In the box's coordinates, after the last Scroll: the caret position nearest to x, and
+    // the character under it.
     int PositionAt(int x, int length) const;
+    int CharacterAt(int x, int length) const;
 
     struct Selection
     {
@@ -32,6 +34,7 @@ public:
     void Paint(QPainter &painter, const QPalette &palette, int length, Selection selection) const;
     // The caret's rectangle before `position`, `width` pixels wide.
     QRectF Caret(int position, int width) const;
+    QRectF Character(int position) const;
 
 private:
     QFont font;

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Ways to run Project1 under faketime, in a locale of the test's choice. Qt's timers keep to
-// the real clock, so the program still ticks once a second.
+// the real clock, so the program still ticks once a second, and so do the times of files.
 namespace FakedClock {
 
 // Two-digit hours, minutes and seconds: the tick digit is the last digit of the second.

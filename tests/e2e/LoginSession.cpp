@@ -1,6 +1,7 @@
 #include "LoginSession.h"
 
 #include "LoginWindowLayout.h"
+#include "Polling.h"
 #include "Timeouts.h"
 
 #include <QTest>
@@ -10,7 +11,8 @@ LoginSession::LoginSession(WindowManager windowManager, RunningProgram::Options 
 {}
 
 LoginSession::LoginSession(XServer::Options serverOptions, RunningProgram::Options options)
-    : server(serverOptions), program(server, std::move(options)), input(server), screen(server)
+    : server(serverOptions), program(server, std::move(options)), input(server),
+      screen(server, [this] { return Circumstances(); })
 {}
 
 bool LoginSession::Start()
@@ -28,12 +30,22 @@ bool LoginSession::Start()
         return shot.Shows(LoginWindow::CentreLeft, Qt::black) &&
                shot.Shows(LoginWindow::OnScreen(LoginWindow::OnlyLoginWindow), Qt::black);
     };
-    if (!screen.GrabUntil(drawn, QStringLiteral("the login window's black client area"),
-                          Timeouts::Wait)) {
+    if (!screen.GrabUntil(drawn, QStringLiteral("the login window's black client area"))) {
         error = screen.Error();
         return false;
     }
     return true;
+}
+
+bool LoginSession::WaitUntil(const std::function<bool()> &condition, const QString &what)
+{
+    if (PollUntil(condition, Timeouts::Wait()))
+        return true;
+    error = QStringLiteral("did not see %1 within %2 ms; %3")
+                .arg(what)
+                .arg(Timeouts::Wait().count())
+                .arg(Circumstances());
+    return false;
 }
 
 void AddWindowManagerRows()

@@ -5,6 +5,9 @@
 #include "Screen.h"
 #include "XServer.h"
 
+#include <QString>
+#include <functional>
+
 // Project1 on an X server of its own, started up to its login window drawn, with the hands
 // and eyes to test it.
 class LoginSession
@@ -17,6 +20,11 @@ public:
     // drawn; false with Error() set when a step fails.
     bool Start();
     const QString &Error() const { return error; }
+    // Looks at `condition` until it holds, within Timeouts::Wait(); false with Error() naming
+    // `what` it waited for, and the circumstances, when it doesn't.
+    bool WaitUntil(const std::function<bool()> &condition, const QString &what);
+    // What the program has written and the windows, for the message of a wait that ran out.
+    QString Circumstances() { return program.Circumstances(); }
 
     // Declared in the order they start; they stop in the reverse one.
     XServer server;

@@ -4,6 +4,25 @@
 #include "Polling.h"
 #include "Timeouts.h"
 
+namespace {
+
+// The columns of the password box, inside its sunken edge, where the mask's white shows on
+// the highlight colour. A "#" is some 8 pixels wide; the caret, in the text's colour too, at
+// most 2.
+int MaskColumns(const Screen &shot)
+{
+    const QRect inside = LoginWindow::OnScreen(LoginWindow::PasswordBox).adjusted(3, 3, -3, -3);
+    int columns = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        if (shot.Count(Qt::white, QRect(x, inside.top(), 1, inside.height()), 64) > 0)
+            ++columns;
+    return columns;
+}
+
+constexpr int MostCaretColumns = 2;
+
+} // namespace
+
 PasswordEntry::PasswordEntry(LoginSession &session) : session(session)
 {}
 
@@ -57,6 +76,26 @@ std::optional<QString> PasswordEntry::WaitForContentWindow()
     return windows->first();
 }
 
+bool PasswordEntry::WaitForMask()
+{
+    const bool seen = session.screen.GrabUntil(
+        [](const Screen &shot) { return MaskColumns(shot) > MostCaretColumns; },
+        QStringLiteral("a masked text in the password box"));
+    if (!seen)
+        error = session.screen.Error();
+    return seen;
+}
+
+bool PasswordEntry::WaitForEmptyBox()
+{
+    const bool seen = session.screen.GrabUntil(
+        [](const Screen &shot) { return MaskColumns(shot) <= MostCaretColumns; },
+        QStringLiteral("the password box empty"));
+    if (!seen)
+        error = session.screen.Error();
+    return seen;
+}
+
 std::optional<QStringList>
 PasswordEntry::WaitForWindows(const std::function<bool(const QStringList &)> &done,
                               const QString &what)
@@ -67,12 +106,14 @@ PasswordEntry::WaitForWindows(const std::function<bool(const QStringList &)> &do
             windows = session.input.FindWindows(RunningProgram::WindowName());
             return windows && done(*windows);
         },
-        Timeouts::Wait, Timeouts::Poll);
+        Timeouts::Wait());
     if (seen)
         return windows;
-    error = windows ? QStringLiteral("the program's mapped windows were %1, not %2, after %3 ms")
+    error = windows ? QStringLiteral("the program's mapped windows were %1, not %2, after %3 ms; "
+                                     "%4")
                           .arg(windows->join(QLatin1Char(' ')), what)
-                          .arg(Timeouts::Wait.count())
+                          .arg(Timeouts::Wait().count())
+                          .arg(session.Circumstances())
                     : session.input.Error();
     return std::nullopt;
 }

@@ -31,6 +31,10 @@ public:
     // Waits until the login window is unmapped and one other window of the program is mapped:
     // the content window; its id.
     std::optional<QString> WaitForContentWindow();
+    // Waits until the password box shows a masked text, or until it shows none: that the
+    // program has taken the keys typed before, and what they came after.
+    bool WaitForMask();
+    bool WaitForEmptyBox();
 
 private:
     // Polls the program's mapped windows until `done` holds for them.

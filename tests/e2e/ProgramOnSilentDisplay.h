@@ -1,14 +1,14 @@
 #pragma once
 
+#include "ScratchHome.h"
 #include "SilentSocket.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 // Project1 on a display that takes its connection and never answers, so that it stays in its
-// start, with settings folders of its own and the variables given.
+// start, with a home folder of its own and the variables given.
 class ProgramOnSilentDisplay
 {
 public:
@@ -18,6 +18,8 @@ public:
     bool Start();
     // Whether the program ended with exit code 0 in time; Error() says how it ended else.
     bool EndsWithExitCodeZero();
+    // Whether the program connected to the display in time.
+    bool Connects();
     const QString &Error() const { return error; }
 
     SilentSocket display;
@@ -27,6 +29,6 @@ private:
     bool Fail(const QString &message);
 
     QString displayName;
-    QTemporaryDir config;
+    ScratchHome home;
     QString error;
 };

@@ -2,7 +2,6 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
-#include "Timeouts.h"
 
 #include <QTest>
 
@@ -35,8 +34,7 @@ void tst_CompositorShadow::shapedWindowCastsNoShadow()
                 return false;
         return true;
     };
-    QVERIFY2(screen.GrabUntil(cornersClear, QStringLiteral("the root in the cut-off corners"),
-                              Timeouts::Wait),
+    QVERIFY2(screen.GrabUntil(cornersClear, QStringLiteral("the root in the cut-off corners")),
              qPrintable(screen.Error() + QStringLiteral(": ") +
                         screen.Describe(LoginWindow::Outer.bottomRight() + QPoint(-2, -2))));
 
@@ -48,9 +46,8 @@ void tst_CompositorShadow::shapedWindowCastsNoShadow()
     const auto shadow = [far, shadowed](const Screen &shot) {
         return shot.ColourAt(shadowed).lightness() + 20 < shot.ColourAt(far).lightness();
     };
-    QVERIFY2(
-        screen.GrabUntil(shadow, QStringLiteral("the content window's shadow"), Timeouts::Wait),
-        qPrintable(screen.Error() + QStringLiteral(": ") + screen.Describe(shadowed)));
+    QVERIFY2(screen.GrabUntil(shadow, QStringLiteral("the content window's shadow")),
+             qPrintable(screen.Error() + QStringLiteral(": ") + screen.Describe(shadowed)));
 }
 
 QTEST_GUILESS_MAIN(tst_CompositorShadow)

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QTest>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 // The program decodes the same files with the same decoder and draws them 1:1; this leaves
@@ -110,8 +108,7 @@ void tst_ContentWindow::frozenSecond()
     Screen &screen = session.screen;
     QVERIFY2(screen.GrabUntil([even](const Screen &shot) { return CreditsIn(shot, even); },
                               even ? QStringLiteral("blue credit labels and a lime years label")
-                                   : QStringLiteral("yellow credit labels and a red years label"),
-                              Timeouts::Wait),
+                                   : QStringLiteral("yellow credit labels and a red years label")),
              qPrintable(screen.Error()));
 
     using namespace ContentWindow;
@@ -151,10 +148,10 @@ void tst_ContentWindow::runningClockRecolours()
                      even = CreditsIn(shot, true);
                      return even || CreditsIn(shot, false);
                  },
-                 QStringLiteral("the credit labels in the colours of a tick"), Timeouts::Wait),
+                 QStringLiteral("the credit labels in the colours of a tick")),
              qPrintable(screen.Error()));
     QVERIFY2(screen.GrabUntil([even](const Screen &shot) { return CreditsIn(shot, !even); },
-                              QStringLiteral("the credit labels in the other colours"), 1500ms),
+                              QStringLiteral("the credit labels in the other colours")),
              qPrintable(screen.Error()));
 }
 
@@ -168,12 +165,14 @@ void tst_ContentWindow::closeButtonEndsProgram()
         return;
 
     QVERIFY2(session.input.ClickAt(ContentWindow::CloseButton), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.WaitForExit(Timeouts::Wait),
-             qPrintable(QStringLiteral("Project1 was still running %1 ms after the click")
-                            .arg(Timeouts::Wait.count())));
-    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
+    if (!session.program.WaitForExit(Timeouts::Wait()))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after the click; %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(session.Circumstances())));
+    // A sanitizer's finding ends the program with 86, and its report tells why.
+    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit &&
+                 session.program.ExitCode() == 0,
              qPrintable(session.program.Outcome()));
-    QCOMPARE(session.program.ExitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ContentWindow)

@@ -5,6 +5,7 @@
 #include "TextColour.h"
 #include "Timeouts.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <algorithm>
 
@@ -12,10 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The first ticks come about a second after start-up; the window may be up before them.
-constexpr auto FirstTicks = 2500ms;
-// Long enough for each window's clock to fail at least once more.
-constexpr auto PastMoreTicks = 1500ms;
 // At most this many of the program's error reports are open at once; the others go to
 // standard error.
 constexpr int MaxOpenReports = 4;
@@ -27,9 +24,25 @@ const QColor White(0xFF, 0xFF, 0xFF);
 // failure again only adds to a count written once a minute.
 int ReportedOnStandardError(RunningProgram &program)
 {
-    // Waiting on the program, however briefly, reads what it has written.
-    program.StaysRunningFor(Timeouts::Poll);
     return int(program.StandardError().count(" n'est pas une valeur enti"));
+}
+
+QImage TimeBox(const Screen &shot)
+{
+    return shot.Image().copy(LoginWindow::OnScreen(LoginWindow::TimeBox));
+}
+
+// Waits until the time box shows another time than `shown`, which it then holds: the login
+// window's clock has ticked once more, or more.
+bool NextTick(Screen &screen, QImage &shown)
+{
+    const QImage before = shown;
+    return screen.GrabUntil(
+        [&](const Screen &shot) {
+            shown = TimeBox(shot);
+            return shown != before;
+        },
+        QStringLiteral("another time in the time box"));
 }
 
 QString WindowCounts(QList<int> seen)
@@ -96,8 +109,7 @@ void tst_LoginClock::frozenSecondColours()
     QVERIFY2(screen.GrabUntil(ticked,
                               QStringLiteral("the %1 in %2")
                                   .arg(prompt ? QStringLiteral("prompt") : QStringLiteral("title"),
-                                       colour.name()),
-                              FirstTicks),
+                                       colour.name())),
              qPrintable(screen.Error()));
     QVERIFY(PromptIn(screen, colour));
     QVERIFY(TitleIn(screen, colour));
@@ -113,24 +125,30 @@ void tst_LoginClock::runningClockRecolours()
 
     Screen &screen = session.screen;
     QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
-                              QStringLiteral("the blue title"), FirstTicks),
+                              QStringLiteral("the blue title")),
              qPrintable(screen.Error()));
     QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, White); },
-                              QStringLiteral("the title white again"), 1500ms),
+                              QStringLiteral("the title white again")),
              qPrintable(screen.Error()));
     QVERIFY(PromptIn(screen, White));
 }
 
-// xdotool's --onlyvisible counts mapped windows: the login window and each open report.
-// The content window exists from start-up but stays unmapped, so it doesn't count. Both
-// windows' clocks fail on every tick, so the reports come in about two a second, and stop at
-// the bound while the ticks go on failing. The first ticks may come before the login window
-// is seen, so the count may start above 1; it never falls.
+// The mapped windows count: the login window and each open report. The content window exists
+// from start-up but stays unmapped, so it doesn't count. The clock runs from a few seconds
+// before one o'clock: "12:59:5x PM" has a digit in the eighth place, and the ticks work, but
+// from "1:00:00 PM" on both windows' clocks fail on every tick. So the reports come in about
+// two a second once the login window has been seen alone, and stop at the bound while the
+// ticks go on failing; the count never falls. Each tick shows in the time box, which a tick
+// fills before it fails.
 void tst_LoginClock::failingTicksOpenBoundedReports()
 {
     QFETCH(WindowManager, windowManager);
-    LoginSession session(windowManager, FakedClock::Frozen(QStringLiteral("2026-12-18 09:05:07"),
-                                                           FakedClock::American()));
+    // Time for the login window to be seen before the first failure, on a loaded machine.
+    const qint64 goodSeconds = Timeouts::Scaled(6s).count() / 1000;
+    const QString start = QDateTime(QDate(2026, 12, 18), QTime(13, 0))
+                              .addSecs(-goodSeconds)
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    LoginSession session(windowManager, FakedClock::Running(start, FakedClock::American()));
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     const auto count = [&session]() -> int {
@@ -138,24 +156,37 @@ void tst_LoginClock::failingTicksOpenBoundedReports()
         return windows ? int(windows->size()) : -1;
     };
     const int full = 1 + MaxOpenReports;
-    QList<int> seen;
+    QList<int> seen{count()};
+    QVERIFY2(seen.first() == 1,
+             qPrintable(QStringLiteral("%1 windows at the first count: ticks failed before the "
+                                       "login window was seen, though the first could fail only "
+                                       "%2 s after the start; a larger %3 gives it longer")
+                            .arg(seen.first())
+                            .arg(goodSeconds)
+                            .arg(QLatin1String(Timeouts::ScaleVariable))));
     PollUntil(
         [&] {
             seen << count();
             return seen.last() >= full;
         },
-        FirstTicks + 2s, Timeouts::Poll);
+        std::chrono::seconds(goodSeconds) + Timeouts::Wait());
     const QString counted = WindowCounts(seen);
     QCOMPARE(seen.last(), full);
     QVERIFY2(std::is_sorted(seen.cbegin(), seen.cend()), qPrintable(counted));
     QVERIFY2(std::any_of(seen.cbegin(), seen.cend(), [](int n) { return n > 1 && n < full; }),
              qPrintable(QStringLiteral("the reports did not come one after another: ") + counted));
 
-    QVERIFY2(PollUntil([&] { return ReportedOnStandardError(session.program) > 0; }, PastMoreTicks,
-                       Timeouts::Poll),
-             "nothing on standard error: no tick failed past the bound");
-    const bool changed = PollUntil([&] { return count() != full; }, PastMoreTicks, Timeouts::Poll);
-    QVERIFY2(!changed, qPrintable(QStringLiteral("%1 windows after the bound").arg(count())));
+    QVERIFY2(session.WaitUntil([&] { return ReportedOnStandardError(session.program) > 0; },
+                               QStringLiteral("a tick's failure past the bound on standard "
+                                              "error")),
+             qPrintable(session.Error()));
+    // Two more ticks, which failed as the others did, and opened no report.
+    Screen &screen = session.screen;
+    QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
+    QImage shown = TimeBox(screen);
+    for (int tick = 0; tick < 2; ++tick)
+        QVERIFY2(NextTick(screen, shown), qPrintable(screen.Error()));
+    QCOMPARE(count(), full);
     QCOMPARE(ReportedOnStandardError(session.program), 1);
 }
 
@@ -173,7 +204,7 @@ void tst_LoginClock::timeBoxReadsLeftToRight()
         LoginSession session(WindowManager::None, FakedClock::Frozen(moment, locales[i]));
         QVERIFY2(session.Start(), qPrintable(session.Error()));
         QVERIFY2(session.screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue); },
-                                          QStringLiteral("the first tick"), FirstTicks),
+                                          QStringLiteral("the first tick")),
                  qPrintable(session.screen.Error()));
         seen[i] = session.screen.Image().copy(digits);
     }

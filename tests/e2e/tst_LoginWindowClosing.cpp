@@ -71,12 +71,15 @@ void tst_LoginWindowClosing::endsProgram()
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
     QVERIFY2(Close(session, way), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.WaitForExit(Timeouts::Wait),
-             qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to end")
-                            .arg(Timeouts::Wait.count())));
-    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit,
+    if (!session.program.WaitForExit(Timeouts::Wait()))
+        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after it was told to "
+                                        "end; %2")
+                             .arg(Timeouts::Wait().count())
+                             .arg(session.Circumstances())));
+    // A sanitizer's finding ends the program with 86, and its report tells why.
+    QVERIFY2(session.program.ExitStatus() == QProcess::NormalExit &&
+                 session.program.ExitCode() == 0,
              qPrintable(session.program.Outcome()));
-    QCOMPARE(session.program.ExitCode(), 0);
 }
 
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
@@ -94,8 +97,7 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
     QFETCH(int, signal);
     ProgramOnSilentDisplay start;
     QVERIFY2(start.Start(), qPrintable(start.Error()));
-    QVERIFY2(start.display.WaitForClient(Timeouts::Start),
-             "Project1 did not connect to the display");
+    QVERIFY2(start.Connects(), qPrintable(start.Error()));
 
     ::kill(pid_t(start.program.processId()), signal);
     QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));

@@ -1,16 +1,12 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "Timeouts.h"
+#include "TextColour.h"
 
 #include <QTest>
 
-using namespace std::chrono_literals;
-
 namespace {
 
-// Both windows' clocks tick first a second after their timers start, which is before the
-// login window is shown: by then the first ticks have come.
-constexpr auto PastFirstTicks = 1000ms;
+const QColor Blue(0x00, 0x00, 0xFF);
 
 // The Arabic title runs in white across most of the band: over a thousand pixels across some
 // 600 columns in the fonts installed here, and still hundreds in a thinner or narrower one.
@@ -18,6 +14,12 @@ bool ShowsTitle(const Screen &shot)
 {
     const QRect band = LoginWindow::OnScreen(LoginWindow::TitleBand);
     return shot.Count(Qt::white, band) >= 400 && shot.BoundingBox(Qt::white, band).width() >= 300;
+}
+
+// Each tick colours the title by its second: blue on an even one, white on an odd one.
+bool TitleIn(const Screen &shot, const QColor &colour, const QColor &other)
+{
+    return ShowsTextIn(shot, LoginWindow::OnScreen(LoginWindow::TitleBand), colour, other);
 }
 
 } // namespace
@@ -37,10 +39,17 @@ void tst_LoginWindowIdle::leftAloneKeepsRunning()
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
 
-    QVERIFY2(
-        session.screen.GrabUntil(ShowsTitle, QStringLiteral("the white title"), Timeouts::Wait),
-        qPrintable(session.screen.Error()));
-    QVERIFY2(session.program.StaysRunningFor(PastFirstTicks),
+    Screen &screen = session.screen;
+    QVERIFY2(screen.GrabUntil(ShowsTitle, QStringLiteral("the white title")),
+             qPrintable(screen.Error()));
+    // Blue and then white again: two ticks have come and gone.
+    QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Blue, Qt::white); },
+                              QStringLiteral("the title blue, on a tick of an even second")),
+             qPrintable(screen.Error()));
+    QVERIFY2(screen.GrabUntil([](const Screen &shot) { return TitleIn(shot, Qt::white, Blue); },
+                              QStringLiteral("the title white again, on the next odd second")),
+             qPrintable(screen.Error()));
+    QVERIFY2(session.program.IsRunning(),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));

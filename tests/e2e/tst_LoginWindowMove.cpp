@@ -1,7 +1,6 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "Polling.h"
-#include "Timeouts.h"
+#include "WindowList.h"
 
 #include <QTest>
 
@@ -34,24 +33,24 @@ void tst_LoginWindowMove::dragMovesByThePointersTravel()
     const QPoint travel(100, 60);
     QVERIFY2(input.Drag(TitleBarPoint, TitleBarPoint + travel), qPrintable(input.Error()));
     std::optional<QRect> place;
-    PollUntil(
-        [&] {
-            place = input.WindowGeometry(window);
-            return place && *place == LoginWindow::Outer.translated(travel);
-        },
-        Timeouts::Wait, Timeouts::Poll);
-    QVERIFY2(place, qPrintable(input.Error()));
-    QCOMPARE(*place, LoginWindow::Outer.translated(travel));
+    const auto placed = [&](const QRect &expected) {
+        place = input.WindowGeometry(window);
+        return place && *place == expected;
+    };
+    const auto lastSeen = [&] {
+        return QStringLiteral("last seen at %1; %2")
+            .arg(place ? GeometryText(*place) : input.Error(), session.Error());
+    };
+    const QRect moved = LoginWindow::Outer.translated(travel);
+    QVERIFY2(session.WaitUntil([&] { return placed(moved); },
+                               QStringLiteral("the window at ") + GeometryText(moved)),
+             qPrintable(lastSeen()));
 
     QVERIFY2(input.DoubleClickAt(TitleBarPoint + travel), qPrintable(input.Error()));
-    PollUntil(
-        [&] {
-            place = input.WindowGeometry(window);
-            return place && place->size() == QSize(1280, 1024);
-        },
-        Timeouts::Wait, Timeouts::Poll);
-    QVERIFY2(place, qPrintable(input.Error()));
-    QCOMPARE(*place, QRect(0, 0, 1280, 1024));
+    const QRect screen(0, 0, 1280, 1024);
+    QVERIFY2(session.WaitUntil([&] { return placed(screen); },
+                               QStringLiteral("the window maximized to ") + GeometryText(screen)),
+             qPrintable(lastSeen()));
 }
 
 QTEST_GUILESS_MAIN(tst_LoginWindowMove)

@@ -1,7 +1,7 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
+#include "PasswordEntry.h"
 #include "SilentSocket.h"
-#include "Timeouts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,8 +69,7 @@ void tst_LoginWindowShape::opensInPlaceCutToEllipse()
     QCOMPARE(*geometry, LoginWindow::Outer);
 
     Screen &screen = session.screen;
-    QVERIFY2(screen.GrabUntil(ShowsActiveTitleBar, QStringLiteral("the title bar's blue strip"),
-                              Timeouts::Wait),
+    QVERIFY2(screen.GrabUntil(ShowsActiveTitleBar, QStringLiteral("the title bar's blue strip")),
              qPrintable(screen.Error()));
     // The black client area starts right of the border and below the title bar, and fills
     // the window's inner rectangle where the ellipse reaches it.
@@ -93,18 +92,25 @@ void tst_LoginWindowShape::opensInPlaceCutToEllipse()
 }
 
 // The close button lies in the cut-off top-right corner: a click there goes past the window.
+// The program takes its input in turn, so once a key typed after the click shows in the
+// password box, a close by the click would have hidden the window.
 void tst_LoginWindowShape::cutCornerTakesNoClick()
 {
     QFETCH(WindowManager, windowManager);
     LoginSession session(windowManager);
     QVERIFY2(session.Start(), qPrintable(session.Error()));
+    Input &input = session.input;
 
-    QVERIFY2(session.input.ClickAt(LoginWindow::CloseButton), qPrintable(session.input.Error()));
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+    QVERIFY2(input.ClickAt(LoginWindow::CloseButton), qPrintable(input.Error()));
+    QVERIFY2(input.ClickAt(LoginWindow::OnScreen(LoginWindow::PasswordBox).center()) &&
+                 input.Type(QStringLiteral("0")),
+             qPrintable(input.Error()));
+    PasswordEntry entry(session);
+    QVERIFY2(entry.WaitForMask(), qPrintable(entry.Error()));
+    QVERIFY2(session.program.IsRunning(),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
 
     Screen &screen = session.screen;
-    QVERIFY2(screen.Grab(), qPrintable(screen.Error()));
     QVERIFY2(screen.Shows(LoginWindow::CloseButton, XServer::RootColour()),
              qPrintable(screen.Describe(LoginWindow::CloseButton)));
 }

@@ -1,7 +1,7 @@
+#include "ScratchHome.h"
 #include "Timeouts.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 // Started where no display can be reached, over SSH or with a dead server: one line that
@@ -34,13 +34,12 @@ void tst_NoDisplay::saysSoAndEnds()
     QFETCH(QString, display);
     QFETCH(QString, waylandDisplay);
     QFETCH(QStringList, named);
-    QTemporaryDir folder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    ScratchHome home;
+    QVERIFY(home.IsValid());
+    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.filePath(QStringLiteral("xdg")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.Path() + QStringLiteral("/xdg"));
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!waylandDisplay.isEmpty())
@@ -50,8 +49,11 @@ void tst_NoDisplay::saysSoAndEnds()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROJECT1_PATH), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QVERIFY2(program.waitForFinished(int(Timeouts::Wait.count())), "Project1 did not end");
+    const bool ended = program.waitForFinished(int(Timeouts::Wait().count()));
     const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(ended, qPrintable(QStringLiteral("Project1 did not end within %1 ms: %2")
+                                   .arg(Timeouts::Wait().count())
+                                   .arg(QString::fromLocal8Bit(errors))));
     QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(errors.count('\n'), 1);

@@ -1,15 +1,18 @@
+#include "Command.h"
 #include "ContentWindowLayout.h"
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
 #include "PasswordEntry.h"
 #include "Polling.h"
 #include "Timeouts.h"
+#include "WindowList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -43,14 +46,11 @@ bool WriteOwnDigest(const RunningProgram &program, const QStringList &options,
                     const QString &password, QString &error)
 {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.SettingsFolder());
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), program.SystemSettingsFolder());
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(program.Environment());
     tool.start(QStringLiteral(ACCESS_DIGEST_PATH), options);
     tool.write(password.toUtf8() + '\n');
     tool.closeWriteChannel();
-    if (!tool.waitForFinished(int(Timeouts::Wait.count())) ||
+    if (!tool.waitForFinished(int(Timeouts::Wait().count())) ||
         tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         error = QStringLiteral("access-digest %1 failed: %2")
                     .arg(options.join(QLatin1Char(' ')),
@@ -77,6 +77,7 @@ private slots:
     void keyboardOnly();
     void damagedSettingsFileOpensNothing_data() { AddWindowManagerRows(); }
     void damagedSettingsFileOpensNothing();
+    void clickBesideAPairKeepsItWhole();
 
 private:
     static void RefusedWithMessage(LoginSession &session, PasswordEntry &entry,
@@ -93,21 +94,16 @@ void tst_PasswordCheck::RefusedWithMessage(LoginSession &session, PasswordEntry 
     QVERIFY2(box, qPrintable(entry.Error()));
     std::optional<QRect> place;
     // The frame comes after the box is mapped, and the box is centred again once it is known.
-    PollUntil(
-        [&] {
-            place = session.input.FrameGeometry(*box);
-            return place && IsMessageBoxPlace(*place);
-        },
-        Timeouts::Wait, Timeouts::Poll);
-    QVERIFY2(place, qPrintable(session.input.Error()));
-    QVERIFY2(IsMessageBoxPlace(*place),
-             qPrintable(QStringLiteral("the message box is at %1,%2, %3 x %4")
-                            .arg(place->x())
-                            .arg(place->y())
-                            .arg(place->width())
-                            .arg(place->height())));
-    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window"),
-                                      Timeouts::Wait),
+    QVERIFY2(session.WaitUntil(
+                 [&] {
+                     place = session.input.FrameGeometry(*box);
+                     return place && IsMessageBoxPlace(*place);
+                 },
+                 QStringLiteral("the message box centred on the screen")),
+             qPrintable(
+                 QStringLiteral("the message box last seen at %1; %2")
+                     .arg(place ? GeometryText(*place) : session.input.Error(), session.Error())));
+    QVERIFY2(session.screen.GrabUntil(ShowsLoginWindow, QStringLiteral("the login window")),
              qPrintable(session.screen.Error()));
 
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
@@ -121,8 +117,7 @@ void tst_PasswordCheck::OpensContentWindow(LoginSession &session, PasswordEntry 
     const auto content = entry.WaitForContentWindow();
     QVERIFY2(content, qPrintable(entry.Error()));
     QVERIFY2(session.screen.GrabUntil(LoginWindowGone,
-                                      QStringLiteral("the root where the login window was"),
-                                      Timeouts::Wait),
+                                      QStringLiteral("the root where the login window was")),
              qPrintable(session.screen.Error()));
     const auto place = session.input.WindowGeometry(*content);
     QVERIFY2(place, qPrintable(session.input.Error()));
@@ -183,10 +178,16 @@ void tst_PasswordCheck::enterInPasswordBoxSubmitsNothing()
     PasswordEntry entry(session);
 
     QVERIFY2(entry.Type(PasswordEntry::DemonstrationPassword()), qPrintable(entry.Error()));
+    QVERIFY2(entry.WaitForMask(), qPrintable(entry.Error()));
     QVERIFY2(session.input.Key(QStringLiteral("Return")), qPrintable(session.input.Error()));
-    // A click's check of the password takes under 200 ms here; by then the content window or
-    // the message would be on its way.
-    QVERIFY2(session.program.StaysRunningFor(Timeouts::Reaction),
+    // The program takes the keys in turn, and a check of the password would be done before it
+    // took the next one: once the box is seen emptied by the keys after Return, the content
+    // window or the message would be there had Return submitted the password.
+    QVERIFY2(session.input.Key(QStringLiteral("ctrl+a")) &&
+                 session.input.Key(QStringLiteral("BackSpace")),
+             qPrintable(session.input.Error()));
+    QVERIFY2(entry.WaitForEmptyBox(), qPrintable(entry.Error()));
+    QVERIFY2(session.program.IsRunning(),
              qPrintable(QStringLiteral("Project1 ended: ") + session.program.Outcome()));
     const auto windows = session.input.FindWindows(RunningProgram::WindowName());
     QVERIFY2(windows, qPrintable(session.input.Error()));
@@ -242,6 +243,63 @@ void tst_PasswordCheck::damagedSettingsFileOpensNothing()
                                .arg(file);
     QVERIFY2(QString::fromLocal8Bit(session.program.StandardError()).contains(notice),
              session.program.StandardError().constData());
+}
+
+// A character above U+FFFF is one mask: a click between the first two masks of "😀789" puts
+// the cursor after the pair, never between its halves, so that typing there and BackSpace
+// take whole characters, and what is checked is what was meant: "789".
+void tst_PasswordCheck::clickBesideAPairKeepsItWhole()
+{
+    LoginSession session(WindowManager::Openbox);
+    QString error;
+    QVERIFY2(
+        WriteOwnDigest(session.program, {QStringLiteral("--write")}, QStringLiteral("789"), error),
+        qPrintable(error));
+    QVERIFY2(session.Start(), qPrintable(session.Error()));
+    PasswordEntry entry(session);
+    // Pasted, not typed: xdotool types a character that the keyboard lacks on a key that it
+    // maps for the moment, and the program may read the key before it learns the new map.
+    const QString pair = QStringLiteral("\U0001F600");
+    QProcess clipboard;
+    clipboard.setProcessEnvironment(session.server.ClientEnvironment());
+    clipboard.start(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    QVERIFY2(clipboard.waitForStarted(), qPrintable(clipboard.errorString()));
+    clipboard.write(pair.toUtf8());
+    clipboard.waitForBytesWritten();
+    clipboard.closeWriteChannel();
+    const auto served = [&session, &pair] {
+        return RunCommand(session.server.ClientEnvironment(), QStringLiteral("xclip"),
+                          {QStringLiteral("-o"), QStringLiteral("-selection"),
+                           QStringLiteral("clipboard")},
+                          Timeouts::Wait())
+                   .output == pair.toUtf8();
+    };
+    QVERIFY2(PollUntil(served, Timeouts::Wait()), "xclip took no clipboard");
+    Input &input = session.input;
+    QVERIFY2(entry.Type(QStringLiteral("789")) && input.Key(QStringLiteral("Home")) &&
+                 input.Key(QStringLiteral("ctrl+v")),
+             qPrintable(entry.Error() + input.Error()));
+
+    // The masks' white, drawn whole once it stays the same from one screenshot to the next.
+    const QRect box = LoginWindow::OnScreen(LoginWindow::PasswordBox).adjusted(3, 3, -3, -3);
+    QRect masks;
+    const auto drawn = [&](const Screen &shot) {
+        const QRect before = std::exchange(masks, shot.BoundingBox(Qt::white, box));
+        return masks.width() > 20 && masks == before;
+    };
+    QVERIFY2(session.screen.GrabUntil(drawn, QStringLiteral("the masks")),
+             qPrintable(session.screen.Error()));
+    QVERIFY2(input.ClickAt({masks.left() + masks.width() / 4, masks.center().y()}) &&
+                 input.Type(QStringLiteral("x")) && input.Key(QStringLiteral("BackSpace")) &&
+                 input.Key(QStringLiteral("BackSpace")),
+             qPrintable(input.Error()));
+    QVERIFY2(input.ClickAt(LoginWindow::OnScreen(LoginWindow::EnterButton).center()),
+             qPrintable(input.Error()));
+    QVERIFY2(entry.WaitForContentWindow(), qPrintable(entry.Error()));
+    clipboard.kill();
+    clipboard.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_PasswordCheck)

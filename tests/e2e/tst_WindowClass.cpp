@@ -40,7 +40,7 @@ QString tst_WindowClass::WindowClass(const LoginSession &session, const QString 
 {
     const CommandResult property =
         RunCommand(session.server.ClientEnvironment(), QStringLiteral("xprop"),
-                   {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}, Timeouts::Wait);
+                   {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}, Timeouts::Wait());
     if (!property.Succeeded())
         return property.Failure();
     const QRegularExpression value(QStringLiteral("= \"[^\"]*\", \"([^\"]*)\""));

@@ -1,9 +1,8 @@
+#include "Command.h"
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "Polling.h"
 #include "Timeouts.h"
-
-#include "Command.h"
+#include "WindowList.h"
 
 #include <QTest>
 
@@ -45,39 +44,38 @@ void tst_WindowManagerState::managersMaximizeIsTheWindows()
     const QRect screen(0, 0, 1280, 1024);
     std::optional<QRect> place;
     const auto placedAt = [&](const QRect &expected) {
-        PollUntil(
+        return session.WaitUntil(
             [&] {
                 place = input.WindowGeometry(window);
                 return place && *place == expected;
             },
-            Timeouts::Wait, Timeouts::Poll);
-        return place && *place == expected;
+            QStringLiteral("the window at ") + GeometryText(expected));
+    };
+    const auto lastSeen = [&] {
+        return QStringLiteral("last seen at %1; %2")
+            .arg(place ? GeometryText(*place) : input.Error(), session.Error());
     };
 
     const CommandResult maximize =
         RunCommand(session.server.ClientEnvironment(), QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-r"), window, QStringLiteral("-b"),
                     QStringLiteral("add,maximized_vert,maximized_horz")},
-                   Timeouts::Wait);
+                   Timeouts::Wait());
     QVERIFY2(maximize.Succeeded(), qPrintable(maximize.Failure()));
-    QVERIFY2(placedAt(screen), qPrintable(input.Error()));
+    QVERIFY2(placedAt(screen), qPrintable(lastSeen()));
 
     // One double click restores what the manager maximized.
     QVERIFY2(input.DoubleClickAt(TitleBarPoint(screen.topLeft())), qPrintable(input.Error()));
     QVERIFY2(placedAt(LoginWindow::Outer),
-             qPrintable(QStringLiteral("after a double click: %1,%2 %3x%4")
-                            .arg(place ? place->x() : -1)
-                            .arg(place ? place->y() : -1)
-                            .arg(place ? place->width() : -1)
-                            .arg(place ? place->height() : -1)));
+             qPrintable(QStringLiteral("after a double click: ") + lastSeen()));
 
     // And the next maximizes through the manager, which says so in the window's state.
     QVERIFY2(input.DoubleClickAt(TitleBarPoint(LoginWindow::Outer.topLeft())),
              qPrintable(input.Error()));
-    QVERIFY2(placedAt(screen), qPrintable(input.Error()));
+    QVERIFY2(placedAt(screen), qPrintable(lastSeen()));
     const CommandResult state = RunCommand(
         session.server.ClientEnvironment(), QStringLiteral("xprop"),
-        {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}, Timeouts::Wait);
+        {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}, Timeouts::Wait());
     QVERIFY2(state.output.contains("_NET_WM_STATE_MAXIMIZED_HORZ") &&
                  state.output.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
                  !state.output.contains("_NET_WM_STATE_FULLSCREEN"),

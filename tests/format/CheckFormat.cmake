@@ -1,5 +1,6 @@
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
     ${ROOT}/platform/*.cpp ${ROOT}/platform/*.h ${ROOT}/app/*.cpp ${ROOT}/app/*.h
+    ${ROOT}/password/*.cpp ${ROOT}/password/*.h
     ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h
     ${ROOT}/bench/*.cpp ${ROOT}/bench/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}

@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "RunningProgram.h"
+#include "Timeouts.h"
 #include "XServer.h"
 
 #include <QDir>
@@ -17,11 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // cpack first makes sure that the whole tree is built, and lintian reads every file.
-constexpr std::chrono::milliseconds Slow = 120s;
-
 CommandResult Run(const QString &program, const QStringList &arguments)
 {
-    return RunCommand(QProcessEnvironment::systemEnvironment(), program, arguments, Slow);
+    return RunCommand(QProcessEnvironment::systemEnvironment(), program, arguments,
+                      Timeouts::Scaled(120s));
 }
 
 // The package names that a Depends field lists, without their versions.

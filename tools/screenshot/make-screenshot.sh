@@ -57,8 +57,10 @@ within 10 xprop -root -notype _NET_SUPPORTING_WM_CHECK ||
 xsetroot -solid "$desktop_colour"
 
 mkdir -m 700 "$work/config" "$work/system-config" "$work/runtime"
+# The clock is faked, the times of files are not: faked, they would make fontconfig rebuild
+# every cache, seconds long, and write them to the machine's own when run as root.
 env LC_ALL=de_DE.UTF-8 XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/system-config" \
-    XDG_RUNTIME_DIR="$work/runtime" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    XDG_RUNTIME_DIR="$work/runtime" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
     faketime -f "@$moment" "$program" >"$work/Project1.log" 2>&1 &
 client=$!
 within 20 xdotool search --onlyvisible --class '^Project1$' ||

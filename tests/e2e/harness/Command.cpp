@@ -5,7 +5,7 @@
 QString CommandResult::Failure() const
 {
     if (!finished)
-        return QStringLiteral("%1: did not end in time").arg(command);
+        return QStringLiteral("%1: did not end within %2 ms").arg(command).arg(timeout.count());
     return QStringLiteral("%1: exit code %2: %3")
         .arg(command)
         .arg(exitCode)
@@ -17,6 +17,7 @@ CommandResult RunCommand(const QProcessEnvironment &environment, const QString &
 {
     CommandResult result;
     result.command = (QStringList{program} + arguments).join(QLatin1Char(' '));
+    result.timeout = timeout;
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);

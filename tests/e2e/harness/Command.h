@@ -10,6 +10,7 @@
 struct CommandResult
 {
     QString command;
+    std::chrono::milliseconds timeout{0};
     bool finished = false;
     int exitCode = -1;
     QByteArray output;

@@ -4,6 +4,7 @@
 #include "Timeouts.h"
 #include "XServer.h"
 
+#include <QRegularExpression>
 #include <csignal>
 
 namespace {
@@ -25,7 +26,7 @@ std::optional<int> InfoValue(const QByteArray &output, const QByteArray &label)
 
 } // namespace
 
-Input::Input(const XServer &server) : server(server)
+Input::Input(XServer &server) : server(server)
 {}
 
 bool Input::MoveTo(QPoint point)
@@ -78,20 +79,20 @@ bool Input::Activate(const QString &windowId)
     return Run({command, QStringLiteral("--sync"), windowId}).has_value();
 }
 
+// Through the harness's own connection, which costs no process at each look.
 std::optional<QStringList> Input::FindWindows(const QString &namePattern)
 {
-    const CommandResult search =
-        RunCommand(server.ClientEnvironment(), QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), namePattern},
-                   Timeouts::Wait);
-    // xdotool ends with 1, and says nothing, when no window matches.
-    const bool none = search.finished && search.exitCode == 1 && search.errors.isEmpty();
-    if (!search.Succeeded() && !none) {
-        error = search.Failure();
+    XConnection &connection = server.Connection();
+    const QList<XConnection::Window> found = connection.FindViewable(
+        QRegularExpression(namePattern, QRegularExpression::CaseInsensitiveOption));
+    if (!connection.IsOpen()) {
+        error = QStringLiteral("the harness's connection to the X server is closed");
         return std::nullopt;
     }
-    return QString::fromLatin1(search.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList ids;
+    for (const XConnection::Window window : found)
+        ids << QString::number(window);
+    return ids;
 }
 
 // xwininfo rather than xdotool, which counts a window manager's frame twice in the position
@@ -110,7 +111,7 @@ std::optional<QRect> Input::FrameGeometry(const QString &windowId)
         return std::nullopt;
     const CommandResult extents = RunCommand(
         server.ClientEnvironment(), QStringLiteral("xprop"),
-        {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")}, Timeouts::Wait);
+        {QStringLiteral("-id"), windowId, QStringLiteral("_NET_FRAME_EXTENTS")}, Timeouts::Wait());
     if (!extents.Succeeded()) {
         error = extents.Failure();
         return std::nullopt;
@@ -130,7 +131,7 @@ std::optional<QRect> Input::FrameGeometry(const QString &windowId)
 std::optional<QRect> Input::Geometry(const QStringList &arguments)
 {
     const CommandResult info = RunCommand(server.ClientEnvironment(), QStringLiteral("xwininfo"),
-                                          arguments, Timeouts::Wait);
+                                          arguments, Timeouts::Wait());
     if (!info.Succeeded()) {
         error = info.Failure();
         return std::nullopt;
@@ -165,7 +166,7 @@ bool Input::SendSignal(const QString &windowId, int signal)
 std::optional<QByteArray> Input::Run(const QStringList &arguments)
 {
     const CommandResult result = RunCommand(server.ClientEnvironment(), QStringLiteral("xdotool"),
-                                            arguments, Timeouts::Wait);
+                                            arguments, Timeouts::Wait());
     if (!result.Succeeded()) {
         error = result.Failure();
         return std::nullopt;

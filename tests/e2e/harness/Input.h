@@ -9,12 +9,13 @@
 
 class XServer;
 
-// The user's hands on a test's X server, through xdotool. Each call waits for xdotool to end,
-// within a deadline; false with Error() set when it fails.
+// The user's hands on a test's X server, through xdotool, and what the user sees of the windows.
+// Each call waits for xdotool or xwininfo to end, within a deadline; false with Error() set when
+// it fails.
 class Input
 {
 public:
-    explicit Input(const XServer &server);
+    explicit Input(XServer &server);
 
     const QString &Error() const { return error; }
 
@@ -28,7 +29,8 @@ public:
     bool Type(const QString &text);
     // Gives the window the keyboard focus: through the window manager where there is one.
     bool Activate(const QString &windowId);
-    // The ids of the mapped windows whose title matches `namePattern`, in xdotool's order.
+    // The ids of the mapped windows whose title matches `namePattern`, in xdotool's order and
+    // form, as the harness's own connection finds them.
     std::optional<QStringList> FindWindows(const QString &namePattern);
     // The window's position on the screen and its size.
     std::optional<QRect> WindowGeometry(const QString &windowId);
@@ -42,6 +44,6 @@ private:
     std::optional<QByteArray> Run(const QStringList &arguments);
     std::optional<QRect> Geometry(const QStringList &xwininfoArguments);
 
-    const XServer &server;
+    XServer &server;
     QString error;
 };

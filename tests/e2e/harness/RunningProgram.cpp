@@ -1,9 +1,10 @@
 #include "RunningProgram.h"
 
+#include "Input.h"
+#include "Polling.h"
 #include "Timeouts.h"
 #include "XServer.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,10 +25,10 @@ pid_t FirstChild(pid_t parent)
 
 } // namespace
 
-RunningProgram::RunningProgram(const XServer &server) : RunningProgram(server, Options{})
+RunningProgram::RunningProgram(XServer &server) : RunningProgram(server, Options{})
 {}
 
-RunningProgram::RunningProgram(const XServer &server, Options options)
+RunningProgram::RunningProgram(XServer &server, Options options)
     : server(server), options(std::move(options))
 {
     // A group of its own, so that a wrapper's child goes with the wrapper; and gone with the
@@ -58,17 +59,15 @@ void RunningProgram::Stop()
     const pid_t leader = pid_t(process.processId());
     if (const pid_t target = options.wrapper.isEmpty() ? leader : FirstChild(leader); target > 0)
         ::kill(target, SIGTERM);
-    if (process.waitForFinished(int(Timeouts::Stop.count())))
+    if (process.waitForFinished(int(Timeouts::Stop().count())))
         return;
     ::kill(-leader, SIGKILL);
     process.kill();
-    process.waitForFinished(int(Timeouts::Stop.count()));
+    process.waitForFinished(int(Timeouts::Stop().count()));
 }
 
-bool RunningProgram::Start()
+QProcessEnvironment RunningProgram::Environment() const
 {
-    if (!configHome.isValid() || !configDirs.isValid() || !runtimeFolder.isValid())
-        return Fail(QStringLiteral("no temporary folder for the program's settings"));
     QProcessEnvironment environment = server.ClientEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), configDirs.path());
@@ -79,44 +78,46 @@ bool RunningProgram::Start()
     for (auto variable = options.environment.cbegin(); variable != options.environment.cend();
          ++variable)
         environment.insert(variable.key(), variable.value());
-    process.setProcessEnvironment(environment);
+    return environment;
+}
 
+bool RunningProgram::Start()
+{
+    if (!configHome.isValid() || !configDirs.isValid() || !runtimeFolder.isValid())
+        return Fail(QStringLiteral("no temporary folder for the program's settings"));
+    process.setProcessEnvironment(Environment());
     QStringList command = options.wrapper;
     command << options.program;
     process.start(command.takeFirst(), command);
-    if (!process.waitForStarted(int(Timeouts::Start.count())))
+    if (!process.waitForStarted(int(Timeouts::Start().count())))
         return Fail(
             QStringLiteral("%1 did not start: %2").arg(process.program(), process.errorString()));
     return WaitForWindow();
 }
 
-// xdotool waits for the window itself; meanwhile the program is watched, so that a program
-// that ends before showing a window fails at once with how it ended.
+// Meanwhile the program is watched, so that a program that ends before showing a window fails
+// at once with how it ended.
 bool RunningProgram::WaitForWindow()
 {
-    QProcess search;
-    search.setProcessEnvironment(server.ClientEnvironment());
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--sync"),
-                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"), WindowName()});
-    const QDeadlineTimer deadline(Timeouts::Start);
-    while (!search.waitForFinished(int(Timeouts::Poll.count()))) {
-        if (process.waitForFinished(0) || process.state() == QProcess::NotRunning)
-            return Fail(
-                QStringLiteral("Project1 ended before its window appeared: %1").arg(Outcome()));
-        if (deadline.hasExpired()) {
-            search.kill();
-            search.waitForFinished();
-            return Fail(QStringLiteral("no window named %1 was mapped within %2 ms")
-                            .arg(WindowName())
-                            .arg(Timeouts::Start.count()));
-        }
-    }
-    const QList<QByteArray> ids = search.readAllStandardOutput().trimmed().split('\n');
-    if (search.exitCode() != 0 || ids.first().isEmpty())
-        return Fail(QStringLiteral("xdotool search failed: %1")
-                        .arg(QString::fromLocal8Bit(search.readAllStandardError())));
-    windowId = QString::fromLatin1(ids.first());
+    Input input(server);
+    std::optional<QStringList> windows;
+    const bool done = PollUntil(
+        [&] {
+            if (!IsRunning())
+                return true;
+            windows = input.FindWindows(WindowName());
+            return windows && !windows->isEmpty();
+        },
+        Timeouts::Start());
+    if (!IsRunning())
+        return Fail(QStringLiteral("Project1 ended before its window appeared: %1").arg(Outcome()));
+    if (!done)
+        return Fail(QStringLiteral("no window named %1 was mapped within %2 ms%3; %4")
+                        .arg(WindowName())
+                        .arg(Timeouts::Start().count())
+                        .arg(windows ? QString() : QStringLiteral(" (") + input.Error() + ')',
+                             Circumstances()));
+    windowId = windows->first();
     return true;
 }
 
@@ -125,9 +126,9 @@ bool RunningProgram::WaitForExit(std::chrono::milliseconds timeout)
     return process.state() == QProcess::NotRunning || process.waitForFinished(int(timeout.count()));
 }
 
-bool RunningProgram::StaysRunningFor(std::chrono::milliseconds period)
+bool RunningProgram::IsRunning()
 {
-    return !WaitForExit(period);
+    return !WaitForExit(std::chrono::milliseconds(0));
 }
 
 QString RunningProgram::Outcome()
@@ -139,6 +140,14 @@ QString RunningProgram::Outcome()
                             : QStringLiteral("killed by signal %1").arg(process.exitCode());
     const QString written = QString::fromLocal8Bit(StandardError().trimmed());
     return written.isEmpty() ? how : QStringLiteral("%1; standard error: %2").arg(how, written);
+}
+
+QString RunningProgram::Circumstances()
+{
+    const QString written = QString::fromLocal8Bit(StandardError().trimmed());
+    return QStringLiteral("Project1 is %1; its standard error so far: %2\n%3")
+        .arg(IsRunning() ? QStringLiteral("still running") : QStringLiteral("no longer running"),
+             written.isEmpty() ? QStringLiteral("(empty)") : written, server.DescribeWindows());
 }
 
 QByteArray RunningProgram::StandardOutput()
@@ -153,10 +162,13 @@ QByteArray RunningProgram::StandardError()
     return errors;
 }
 
-// From the first line of ASan's, LSan's or UBSan's report on.
+// From the first line of ASan's, LSan's or UBSan's report on: an error that it found, or one of
+// its own (a failed CHECK, LSan's "fatal error"), which ends the program with the same code.
 QString RunningProgram::SanitizerReport()
 {
-    static const QRegularExpression start(QStringLiteral("ERROR: \\w+Sanitizer|runtime error: "));
+    static const QRegularExpression start(
+        QStringLiteral("ERROR: \\w+Sanitizer|runtime error: |^==\\d+==\\w+Sanitizer"),
+        QRegularExpression::MultilineOption);
     const QString written = QString::fromLocal8Bit(StandardError());
     const QRegularExpressionMatch found = start.match(written);
     if (!found.hasMatch())
@@ -164,8 +176,11 @@ QString RunningProgram::SanitizerReport()
     return written.mid(written.lastIndexOf(QLatin1Char('\n'), found.capturedStart()) + 1);
 }
 
+// Reads what has come through the pipes, without waiting for more.
 void RunningProgram::Collect()
 {
+    while (process.state() != QProcess::NotRunning && process.waitForReadyRead(0)) {
+    }
     output += process.readAllStandardOutput();
     errors += process.readAllStandardError();
 }

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,9 +12,9 @@ class XServer;
 
 // Project1 running on a test's X server, with settings of its own: XDG_CONFIG_HOME and
 // XDG_CONFIG_DIRS are fresh temporary folders, so that no test reads or writes a real user's
-// settings, nor reads the machine's. It is killed,
-// with everything it started, when this goes; and a sanitizer report that it wrote fails the
-// test then.
+// settings, nor reads the machine's; its other folders are the server's clients' own. It is
+// killed, with everything it started, when this goes; and a sanitizer report that it wrote
+// fails the test then.
 class RunningProgram
 {
 public:
@@ -30,8 +31,8 @@ public:
     // The title of the program's windows, as xdotool searches for it.
     static QString WindowName() { return QStringLiteral("^Project1$"); }
 
-    explicit RunningProgram(const XServer &server);
-    RunningProgram(const XServer &server, Options options);
+    explicit RunningProgram(XServer &server);
+    RunningProgram(XServer &server, Options options);
     ~RunningProgram();
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
@@ -46,15 +47,20 @@ public:
     QString SettingsFolder() const { return configHome.path(); }
     // The program's XDG_CONFIG_DIRS, a single folder, for the system's settings.
     QString SystemSettingsFolder() const { return configDirs.path(); }
+    // The environment that the program starts in, for a tool that should find its settings.
+    QProcessEnvironment Environment() const;
 
     // Waits for the program to end by itself; false if it is still running at the deadline.
     bool WaitForExit(std::chrono::milliseconds timeout);
-    // Whether the program is still running after `period`, having been watched throughout.
-    bool StaysRunningFor(std::chrono::milliseconds period);
+    // Whether the program is still running, as far as is known now.
+    bool IsRunning();
     QProcess::ExitStatus ExitStatus() const { return process.exitStatus(); }
     int ExitCode() const { return process.exitCode(); }
     // How it ended, with what it wrote to its standard error, for a failure message.
     QString Outcome();
+    // Whether it runs, what it has written to its standard error so far and the windows on
+    // the server, for the message of a wait that ran out.
+    QString Circumstances();
 
     QByteArray StandardOutput();
     QByteArray StandardError();
@@ -66,7 +72,7 @@ private:
     void Collect();
     bool Fail(const QString &message);
 
-    const XServer &server;
+    XServer &server;
     Options options;
     QTemporaryDir configHome;
     QTemporaryDir configDirs;

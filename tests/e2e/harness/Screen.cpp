@@ -1,6 +1,5 @@
 #include "Screen.h"
 
-#include "Command.h"
 #include "Polling.h"
 #include "Timeouts.h"
 #include "XServer.h"
@@ -20,38 +19,33 @@ bool Near(QRgb pixel, const QColor &colour, int tolerance)
 
 } // namespace
 
-Screen::Screen(const XServer &server) : server(server)
+Screen::Screen(XServer &server, std::function<QString()> circumstances)
+    : server(server), circumstances(std::move(circumstances))
 {}
 
 bool Screen::Grab()
 {
-    const CommandResult shot =
-        RunCommand(server.ClientEnvironment(), QStringLiteral("import"),
-                   {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
-                   Timeouts::Wait);
-    if (!shot.Succeeded()) {
-        error = shot.Failure();
+    QImage shot = server.Connection().GrabScreen();
+    if (shot.isNull()) {
+        error = server.Connection().Error();
         return false;
     }
-    if (!image.loadFromData(shot.output, "PNG")) {
-        error = QStringLiteral("import gave no PNG picture");
-        return false;
-    }
-    image = image.convertToFormat(QImage::Format_RGB32);
+    image = std::move(shot);
     return true;
 }
 
-bool Screen::GrabUntil(const std::function<bool(const Screen &)> &ready, const QString &what,
-                       std::chrono::milliseconds timeout)
+bool Screen::GrabUntil(const std::function<bool(const Screen &)> &ready, const QString &what)
 {
     bool grabbed = false;
     const bool seen =
-        PollUntil([&] { return (grabbed = Grab()) && ready(*this); }, timeout, Timeouts::Poll);
+        PollUntil([&] { return (grabbed = Grab()) && ready(*this); }, Timeouts::Wait());
     if (!seen && grabbed)
-        error = QStringLiteral("the screen did not show %1 within %2 ms; the last screenshot: %3")
-                    .arg(what)
-                    .arg(timeout.count())
-                    .arg(KeepLastShot());
+        error =
+            QStringLiteral("the screen did not show %1 within %2 ms; the last screenshot: "
+                           "%3\n%4")
+                .arg(what)
+                .arg(Timeouts::Wait().count())
+                .arg(KeepLastShot(), circumstances ? circumstances() : server.DescribeWindows());
     return seen;
 }
 

@@ -5,13 +5,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <chrono>
 #include <functional>
 
 class XServer;
 
-// Screenshots of a test's X server, and what the tests look for in them. The checks look at
-// the last screenshot taken.
+// Screenshots of a test's X server, taken through the harness's own connection to it, and
+// what the tests look for in them. The checks look at the last screenshot taken.
 class Screen
 {
 public:
@@ -19,14 +18,15 @@ public:
     // a check tells apart.
     static constexpr int Tolerance = 8;
 
-    explicit Screen(const XServer &server);
+    // `circumstances` tells, for the message of a wait that ran out, what else there is to
+    // know: what the program wrote, say; the windows on the server when it is not given.
+    explicit Screen(XServer &server, std::function<QString()> circumstances = {});
 
     // Takes a screenshot of the whole screen; false with Error() set when it can't.
     bool Grab();
-    // Takes screenshots until `ready` holds for one; false with Error() naming `what` it
-    // waited for when none does in time.
-    bool GrabUntil(const std::function<bool(const Screen &)> &ready, const QString &what,
-                   std::chrono::milliseconds timeout);
+    // Takes screenshots until `ready` holds for one, within Timeouts::Wait(); false with
+    // Error() naming `what` it waited for, and the circumstances, when none does.
+    bool GrabUntil(const std::function<bool(const Screen &)> &ready, const QString &what);
     const QString &Error() const { return error; }
 
     const QImage &Image() const { return image; }
@@ -45,7 +45,8 @@ private:
     template <class Visit>
     void ForEachPixel(const QColor &colour, const QRect &area, int tolerance, Visit visit) const;
 
-    const XServer &server;
+    XServer &server;
+    std::function<QString()> circumstances;
     QImage image;
     QString error;
 };

@@ -2,30 +2,31 @@
 
 #include <chrono>
 
-// Every wait of the end-to-end tests is bounded by one of these; they leave room for a
-// parallel test run on a loaded machine, where an X server and its clients start slower.
+// Every wait of the end-to-end tests is bounded by one of these ceilings. A wait ends as soon
+// as what it waits for is seen, so a ceiling costs time only when something fails; they are
+// set for a loaded machine, where an X server and its clients can take many seconds to start.
 namespace Timeouts {
 
-using namespace std::chrono_literals;
-
-// A sanitized program starts, draws and ends a few times slower, the more so with the other
-// tests running alongside; its waits grow by this factor.
+// A sanitized program starts, draws and ends a few times slower; its waits grow by this factor.
 #ifdef E2E_SANITIZED_PROGRAM
-constexpr int Slowdown = 3;
+constexpr double Slowdown = 3;
 #else
-constexpr int Slowdown = 1;
+constexpr double Slowdown = 1;
 #endif
 
+// The variable that scales every ceiling at run time, for a machine slower still.
+constexpr const char *ScaleVariable = "PROJECT1_TEST_TIMEOUT_SCALE";
+
+// The positive number in the scale variable, 1 when it is unset or holds none, times Slowdown.
+double Scale();
+// `ceiling` grown by Scale().
+std::chrono::milliseconds Scaled(std::chrono::milliseconds ceiling);
+
 // Starting Xvfb, its window manager or the program until its window is mapped.
-constexpr std::chrono::milliseconds Start = 5s * Slowdown;
+std::chrono::milliseconds Start();
 // A helper tool's run, or something the program is expected to show or do.
-constexpr std::chrono::milliseconds Wait = 3s * Slowdown;
-// How long the program is given to react to an input that it should ignore; it acts on
-// the ones it takes within a few tens of milliseconds.
-constexpr std::chrono::milliseconds Reaction = 500ms * Slowdown;
+std::chrono::milliseconds Wait();
 // Stopping a process that was asked to end, before it is killed.
-constexpr std::chrono::milliseconds Stop = 2s * Slowdown;
-// The interval between two looks at a condition that is polled.
-constexpr std::chrono::milliseconds Poll = 20ms;
+std::chrono::milliseconds Stop();
 
 } // namespace Timeouts

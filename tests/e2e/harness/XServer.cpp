@@ -3,23 +3,31 @@
 #include "Command.h"
 #include "Polling.h"
 #include "Timeouts.h"
+#include "WindowList.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
+// Each process leads a group of its own, which holds what it starts: the session bus that
+// dbus-run-session starts for xfwm4, and the AT-SPI bus that that bus starts in turn, which
+// would outlive a dbus-run-session ended alone. The whole group is asked to end, and what is
+// left of it once the leader has gone is killed.
 void Stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    process.terminate();
-    if (!process.waitForFinished(int(Timeouts::Stop.count()))) {
-        process.kill();
-        process.waitForFinished(int(Timeouts::Stop.count()));
+    const pid_t group = pid_t(process.processId());
+    ::kill(-group, SIGTERM);
+    if (!process.waitForFinished(int(Timeouts::Stop().count()))) {
+        ::kill(-group, SIGKILL);
+        process.waitForFinished(int(Timeouts::Stop().count()));
     }
+    ::kill(-group, SIGKILL);
 }
 
 } // namespace
@@ -29,16 +37,19 @@ XServer::XServer() : XServer(Options{})
 
 XServer::XServer(Options options) : options(options)
 {
-    // Gone with the test, should CTest kill the test at its timeout.
-    const auto dieWithTest = [] {
+    // A group of its own; and gone with the test, should CTest kill the test at its timeout.
+    const auto ownGroup = [] {
+        ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     };
-    server.setChildProcessModifier(dieWithTest);
-    windowManager.setChildProcessModifier(dieWithTest);
+    server.setChildProcessModifier(ownGroup);
+    windowManager.setChildProcessModifier(ownGroup);
+    compositor.setChildProcessModifier(ownGroup);
 }
 
 XServer::~XServer()
 {
+    connection.Close();
     Stop(compositor);
     Stop(windowManager);
     Stop(server);
@@ -53,9 +64,14 @@ bool XServer::Start()
 
 QProcessEnvironment XServer::ClientEnvironment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
+}
+
+QString XServer::DescribeWindows()
+{
+    return QStringLiteral("the windows on %1:\n%2").arg(display, ::DescribeWindows(connection));
 }
 
 // Xvfb picks the first free display itself and writes its number to standard output once it
@@ -66,41 +82,37 @@ bool XServer::StartServer()
                                .arg(options.screen.width())
                                .arg(options.screen.height())
                                .arg(options.depth);
-    if (!scratch.isValid())
+    if (!scratch.isValid() || !home.IsValid())
         return Fail(QStringLiteral("no temporary folder for the X server"));
     // Only the display number is read from standard output; the log goes to a file, so that
     // a full pipe can never stall the server.
+    server.setProcessEnvironment(home.Apply(QProcessEnvironment::systemEnvironment()));
     server.setStandardErrorFile(scratch.filePath(QStringLiteral("Xvfb.log")));
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
                   QStringLiteral("0"), screen});
-    if (!server.waitForStarted(int(Timeouts::Start.count())))
+    if (!server.waitForStarted(int(Timeouts::Start().count())))
         return Fail(QStringLiteral("Xvfb did not start: %1").arg(server.errorString()));
-    const QDeadlineTimer deadline(Timeouts::Start);
+    const QDeadlineTimer deadline(Timeouts::Start());
     QByteArray number;
     while (!number.endsWith('\n')) {
         if (deadline.hasExpired() || server.state() == QProcess::NotRunning)
             return Fail(QStringLiteral("Xvfb named no display within %1 ms: %2")
-                            .arg(Timeouts::Start.count())
-                            .arg(ServerLog()));
+                            .arg(Timeouts::Start().count())
+                            .arg(Log(QStringLiteral("Xvfb.log"))));
         server.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
         number += server.readAllStandardOutput();
     }
     display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    return true;
+    return connection.Open(display) || Fail(connection.Error());
 }
 
 bool XServer::StartWindowManager()
 {
-    QProcessEnvironment environment = ClientEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       scratch.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
-    windowManager.setProcessEnvironment(environment);
+    windowManager.setProcessEnvironment(ClientEnvironment());
     windowManager.setStandardOutputFile(QProcess::nullDevice());
-    windowManager.setStandardErrorFile(QProcess::nullDevice());
+    windowManager.setStandardErrorFile(scratch.filePath(QStringLiteral("manager.log")));
     // xfwm4 wants a session bus for its settings; a private one goes with it.
     const bool xfwm4 = options.windowManager == WindowManager::Xfwm4;
     const QString name = xfwm4 ? QStringLiteral("xfwm4") : QStringLiteral("openbox");
@@ -109,12 +121,18 @@ bool XServer::StartWindowManager()
                             {QStringLiteral("--"), name, QStringLiteral("--compositor=off")});
     else
         windowManager.start(name, {});
-    if (!windowManager.waitForStarted(int(Timeouts::Start.count())))
+    if (!windowManager.waitForStarted(int(Timeouts::Start().count())))
         return Fail(QStringLiteral("%1 did not start: %2").arg(name, windowManager.errorString()));
-    if (!PollUntil([this] { return WindowManagerReady(); }, Timeouts::Start, Timeouts::Poll))
-        return Fail(QStringLiteral("%1 did not take the screen of %2 within %3 ms")
+    if (!PollUntil([this] { return WindowManagerReady(); }, Timeouts::Start()))
+        return Fail(QStringLiteral("%1 did not take the screen of %2 within %3 ms; %4; its "
+                                   "standard error: %5")
                         .arg(name, display)
-                        .arg(Timeouts::Start.count()));
+                        .arg(Timeouts::Start().count())
+                        .arg(windowManager.state() == QProcess::NotRunning
+                                 ? QStringLiteral("it ended")
+                                 : QStringLiteral("still running"),
+                             Log(QStringLiteral("manager.log"))) +
+                    QLatin1Char('\n') + DescribeWindows());
     return true;
 }
 
@@ -124,10 +142,10 @@ bool XServer::StartWindowManager()
 bool XServer::WindowManagerReady() const
 {
     RunCommand(ClientEnvironment(), QStringLiteral("xdotool"),
-               {QStringLiteral("set_num_desktops"), QStringLiteral("1")}, Timeouts::Wait);
+               {QStringLiteral("set_num_desktops"), QStringLiteral("1")}, Timeouts::Wait());
     const CommandResult check = RunCommand(
         ClientEnvironment(), QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}, Timeouts::Wait);
+        {QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}, Timeouts::Wait());
     return check.Succeeded() && check.output.trimmed().endsWith("= 1");
 }
 
@@ -140,7 +158,7 @@ bool XServer::SetResolution()
         return Fail(QStringLiteral("cannot write %1").arg(resources));
     file.close();
     const CommandResult merge = RunCommand(ClientEnvironment(), QStringLiteral("xrdb"),
-                                           {QStringLiteral("-merge"), resources}, Timeouts::Wait);
+                                           {QStringLiteral("-merge"), resources}, Timeouts::Wait());
     return merge.Succeeded() || Fail(merge.Failure());
 }
 
@@ -149,22 +167,25 @@ bool XServer::StartCompositor()
 {
     compositor.setProcessEnvironment(ClientEnvironment());
     compositor.setStandardOutputFile(QProcess::nullDevice());
-    compositor.setStandardErrorFile(QProcess::nullDevice());
+    compositor.setStandardErrorFile(scratch.filePath(QStringLiteral("compositor.log")));
     compositor.start(
         QStringLiteral("picom"),
         {QStringLiteral("--shadow"), QStringLiteral("--backend"), QStringLiteral("xrender")});
-    if (!compositor.waitForStarted(int(Timeouts::Start.count())))
+    if (!compositor.waitForStarted(int(Timeouts::Start().count())))
         return Fail(QStringLiteral("picom did not start: %1").arg(compositor.errorString()));
     const auto composited = [this] {
         return RunCommand(
                    ClientEnvironment(), QStringLiteral("xdotool"),
                    {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("picom")},
-                   Timeouts::Wait)
+                   Timeouts::Wait())
             .Succeeded();
     };
-    if (!PollUntil(composited, Timeouts::Start, Timeouts::Poll))
-        return Fail(QStringLiteral("picom did not take the screen within %1 ms")
-                        .arg(Timeouts::Start.count()));
+    if (!PollUntil(composited, Timeouts::Start()))
+        return Fail(QStringLiteral("picom did not take the screen within %1 ms; its standard "
+                                   "error: %2")
+                        .arg(Timeouts::Start().count())
+                        .arg(Log(QStringLiteral("compositor.log"))) +
+                    QLatin1Char('\n') + DescribeWindows());
     return true;
 }
 
@@ -172,13 +193,13 @@ bool XServer::PaintRoot()
 {
     const CommandResult paint =
         RunCommand(ClientEnvironment(), QStringLiteral("xsetroot"),
-                   {QStringLiteral("-solid"), RootColour().name(QColor::HexRgb)}, Timeouts::Wait);
+                   {QStringLiteral("-solid"), RootColour().name(QColor::HexRgb)}, Timeouts::Wait());
     return paint.Succeeded() || Fail(paint.Failure());
 }
 
-QString XServer::ServerLog() const
+QString XServer::Log(const QString &name) const
 {
-    QFile log(scratch.filePath(QStringLiteral("Xvfb.log")));
+    QFile log(scratch.filePath(name));
     return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().trimmed())
                                          : QString();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ScratchHome.h"
+#include "XConnection.h"
+
 #include <QColor>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,10 +10,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// An Xvfb of the test's own on a free display, optionally with openbox managing its
-// windows, and with a root window of a colour that the program never shows, so that a
-// screenshot tells the program's pixels from the background. Everything it started is
-// stopped when it goes.
 // The window managers that the tests run under: openbox, and xfwm4 as a desktop's own.
 enum class WindowManager
 {
@@ -19,6 +18,10 @@ enum class WindowManager
     Xfwm4
 };
 
+// An Xvfb of the test's own on a free display, optionally with a window manager and a
+// compositor, and with a root window of a colour that the program never shows, so that a
+// screenshot tells the program's pixels from the background. It and its clients get a home
+// folder of their own. Everything it started is stopped when it goes.
 class XServer
 {
 public:
@@ -49,8 +52,13 @@ public:
 
     const QString &Display() const { return display; }
     bool HasWindowManager() const { return options.windowManager != WindowManager::None; }
-    // The test's own environment with DISPLAY naming this server, for its clients.
+    // The test's own environment with DISPLAY naming this server and the home folder and XDG
+    // folders of the server's own, for its clients.
     QProcessEnvironment ClientEnvironment() const;
+    // The harness's own connection to the server, open once Start() has started it.
+    XConnection &Connection() { return connection; }
+    // "the windows on :N:" and their list, for the message of a wait that ran out.
+    QString DescribeWindows();
 
 private:
     bool StartServer();
@@ -59,15 +67,17 @@ private:
     bool StartCompositor();
     bool WindowManagerReady() const;
     bool PaintRoot();
-    QString ServerLog() const;
+    QString Log(const QString &name) const;
     bool Fail(const QString &message);
 
     Options options;
+    // Declared before the processes, so that it goes after them.
+    ScratchHome home;
     QProcess server;
     QProcess windowManager;
     QProcess compositor;
-    // Xvfb's log, and openbox's configuration, cache and data folders: fresh ones keep a
-    // user's own openbox configuration out, and the test's files out of the user's home.
+    XConnection connection;
+    // The logs of Xvfb, the window manager and the compositor, and the resources file.
     QTemporaryDir scratch;
     QString display;
     QString error;

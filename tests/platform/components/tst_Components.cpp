@@ -1,9 +1,9 @@
 #include "FakeServices.h"
 #include "ShownPixel.h"
 #include "TestForm.h"
-#include "qt/EditWidget.h"
 #include "qt/FontMapping.h"
 #include "qt/FormWindow.h"
+#include "qt/LineEditWidget.h"
 #include "qt/TextLine.h"
 #include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void maskedBoxLooksLikeItsMaskTyped();
     void maskedBoxShowsTheEndOfAMegabyte();
     void maskedBoxTakesTheMouse();
+    void maskedBoxClickedBesideAPair_data();
+    void maskedBoxClickedBesideAPair();
     void maskedBoxEditing_data();
     void maskedBoxEditing();
     void editReadsLeftToRight_data();
@@ -60,10 +63,15 @@ private slots:
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void maskedPasteReplacesTheSelection();
+    void maskedBoxClearedByAChangeOfItsOwn_data();
+    void maskedBoxClearedByAChangeOfItsOwn();
     void editMenuInThePlatformsWords();
+    void inputMethodsComposeInPlainBoxesOnly_data();
+    void inputMethodsComposeInPlainBoxesOnly();
     void stackingFollowsCreationOrder();
     void imageShowsItsPictureUnscaledAndClipped();
     void tabOrderAndFirstFocus();
+    void passwordCharChangedAtRunTime();
     void scalingForTheScreen_data();
     void scalingForTheScreen();
     void writingTheSameValueRepaintsNothing();
@@ -172,6 +180,10 @@ void tst_Components::pasteTakesTheFirstLine_data()
         QTest::addRow("%s, CR LF", way) << "one\r\ntwo" << byMenu << "abonecd";
         QTest::addRow("%s, a line break first", way) << "\nlost" << byMenu << "abcd";
         QTest::addRow("%s, one line", way) << "text" << byMenu << "abtextcd";
+        QTest::addRow("%s, a surrogate pair", way) << "x\U0001F600" << byMenu << "abx\U0001F600cd";
+        // No character at all: what is checked is always a character string.
+        QTest::addRow("%s, lone surrogates dropped", way)
+            << QStringLiteral("x") + QChar(0xD83D) + u'y' + QChar(0xDE00) << byMenu << "abxycd";
     }
 }
 
@@ -185,7 +197,7 @@ void tst_Components::pasteTakesTheFirstLine()
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
-    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    auto *box = static_cast<LineEditWidget *>(form.Edit1->Widget());
     form.Edit1->SetText(QStringLiteral("abcd"));
     box->setCursorPosition(2);
     QGuiApplication::clipboard()->setText(clipboard);
@@ -211,7 +223,7 @@ void tst_Components::maskedPasteReplacesTheSelection()
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
     form.Show();
-    auto *box = static_cast<EditWidget *>(form.Edit1->Widget());
+    auto *box = static_cast<LineEditWidget *>(form.Edit1->Widget());
     form.Edit1->SetText(QStringLiteral("abcd"));
     box->setSelection(1, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("XY\nZ"));
@@ -225,18 +237,87 @@ void tst_Components::maskedPasteReplacesTheSelection()
     QCOMPARE(form.Edit1->Text(), QString());
 }
 
+void tst_Components::maskedBoxClearedByAChangeOfItsOwn_data()
+{
+    using Change = std::function<void(QLineEdit *)>;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("setText") << Change([](QLineEdit *box) { box->setText(QStringLiteral("xy")); });
+    QTest::newRow("insert") << Change([](QLineEdit *box) { box->insert(QStringLiteral("x")); });
+    QTest::newRow("backspace") << Change([](QLineEdit *box) { box->backspace(); });
+    QTest::newRow("undo") << Change([](QLineEdit *box) { box->undo(); });
+}
+
+// A change of the line edit underneath that did not come through the box itself clears both
+// texts, so that the text checked is never one other than the masks show.
+void tst_Components::maskedBoxClearedByAChangeOfItsOwn()
+{
+    using Change = std::function<void(QLineEdit *)>;
+    QFETCH(Change, change);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    form.Edit1->SetText(QStringLiteral("abcd"));
+    box->end(false);
+    change(box);
+    QCOMPARE(form.Edit1->Text(), QString());
+    QCOMPARE(box->text(), QString());
+}
+
 void tst_Components::editMenuInThePlatformsWords()
 {
     TestApplication test;
     TTestForm form(&test.application, {"Edit1"});
     ReadDescription(form, Head + "  object Edit1: TEdit\n  end\nend\n");
-    std::unique_ptr<QMenu> menu(static_cast<EditWidget *>(form.Edit1->Widget())->ContextMenu());
+    std::unique_ptr<QMenu> menu(static_cast<LineEditWidget *>(form.Edit1->Widget())->ContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
             texts << action->text().section(QLatin1Char('\t'), 0, 0);
     QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "&Copier", "C&oller",
                                  "&Supprimer", "Sélectionner &tout"}));
+}
+
+void tst_Components::inputMethodsComposeInPlainBoxesOnly_data()
+{
+    QTest::addColumn<QString>("passwordChar");
+    QTest::addColumn<bool>("composes");
+    QTest::newRow("plain box") << "" << true;
+    QTest::newRow("password box") << "#" << false;
+}
+
+// An input method's preedit shows what is typed, and what it commits comes in past the keys:
+// the password box takes neither, a plain box both, as Qt's own does.
+void tst_Components::inputMethodsComposeInPlainBoxesOnly()
+{
+    QFETCH(QString, passwordChar);
+    QFETCH(bool, composes);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '" + passwordChar +
+                              "'\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    QWidget *box = form.Edit1->Widget();
+    box->setFocus(Qt::MouseFocusReason);
+    form.Edit1->SetText(QStringLiteral("ab"));
+    static_cast<QLineEdit *>(box)->end(false);
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    QCOMPARE(query.value(Qt::ImEnabled).toBool(), composes);
+    QCOMPARE(box->testAttribute(Qt::WA_InputMethodEnabled), composes);
+
+    QInputMethodEvent preedit(QStringLiteral("zhong"), {});
+    QCoreApplication::sendEvent(box, &preedit);
+    QInputMethodQueryEvent surrounding(Qt::ImSurroundingText);
+    QCoreApplication::sendEvent(box, &surrounding);
+    QCOMPARE(surrounding.value(Qt::ImSurroundingText).toString(),
+             composes ? QStringLiteral("ab") : QString());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(form.Edit1->Text(), composes ? QStringLiteral("ab中文") : QStringLiteral("ab"));
 }
 
 void tst_Components::editSelectsAllUnlessClicked()
@@ -380,11 +461,53 @@ void tst_Components::maskedBoxTakesTheMouse()
     QCOMPARE(masked->selectionLength(), 10);
 }
 
+void tst_Components::maskedBoxClickedBesideAPair_data()
+{
+    QTest::addColumn<int>("mask"); // clicked just after this many masks
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("after the pair, type") << 2 << "x" << 0 << "0\U0001F600x23";
+    QTest::newRow("after the pair, type, backspace twice") << 2 << "x" << 2 << "023";
+    QTest::newRow("before the pair, type") << 1 << "x" << 0 << "0x\U0001F60023";
+    QTest::newRow("before the pair, backspace") << 1 << "" << 1 << "\U0001F60023";
+}
+
+// "0😀23" shows four masks, one for the pair; a click between two of them puts the cursor
+// between two characters, never between the halves of the pair.
+void tst_Components::maskedBoxClickedBesideAPair()
+{
+    QFETCH(int, mask);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, expected);
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
+                                 "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->SetText(QStringLiteral("0\U0001F60023"));
+    form.Edit2->SetText(QStringLiteral("####"));
+    auto *masked = static_cast<QLineEdit *>(form.Edit1->Widget());
+    auto *plain = static_cast<QLineEdit *>(form.Edit2->Widget());
+    plain->setCursorPosition(mask);
+    const QRect caret = plain->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QTest::mouseClick(masked, Qt::LeftButton, {}, QPoint(caret.x() + 1, caret.center().y()));
+    QCOMPARE(masked->cursorPosition(), mask);
+    QTest::keyClicks(masked, typed);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(masked, Qt::Key_Backspace);
+    QCOMPARE(form.Edit1->Text(), expected);
+}
+
 void tst_Components::maskedBoxEditing_data()
 {
     QTest::addColumn<QString>("keys"); // one letter a key: < > Left/Right, { } with Shift,
                                        // D Delete, B Backspace, W Ctrl+Backspace, E Ctrl+Delete,
-                                       // H Home, N End, x types x
+                                       // X Ctrl+X, H Home, N End, x types x
     QTest::addColumn<QString>("expected"); // the text, with | at the cursor
     QTest::newRow("left twice, type") << "<<x"
                                       << "abcx|de";
@@ -410,10 +533,23 @@ void tst_Components::maskedBoxEditing_data()
                                                              << "|de";
     QTest::newRow("ctrl+delete clears after the cursor") << "H>E"
                                                          << "a|";
+    QTest::newRow("a cut deletes the selection") << "{{X"
+                                                 << "abc|";
+    QTest::newRow("a cut without a selection does nothing") << "<X"
+                                                            << "abcd|e";
     QTest::newRow("delete at the end does nothing") << "ND"
                                                     << "abcde|";
+    // "ab😀cde", the pair shown as c in the result.
     QTest::newRow("a surrogate pair is one step") << "H>>>D"
                                                   << "abc|de";
+    QTest::newRow("a surrogate pair: backspace after it takes it whole") << "<<<B"
+                                                                         << "ab|cde";
+    QTest::newRow("a surrogate pair: delete before it takes it whole") << "H>>D"
+                                                                       << "ab|cde";
+    QTest::newRow("a surrogate pair: shift-right selects it whole, type") << "H>>}x"
+                                                                          << "abx|cde";
+    QTest::newRow("a surrogate pair: shift-left from the end, four characters") << "{{{{D"
+                                                                                << "ab|";
 }
 
 // The keys that Qt handles by the text's layout, on a masked box, which keeps none.
@@ -431,7 +567,8 @@ void tst_Components::maskedBoxEditing()
     const bool pair = QString::fromLatin1(QTest::currentDataTag()).contains(u"surrogate");
     const QString start = pair ? QStringLiteral("ab\U0001F600cde") : QStringLiteral("abcde");
     form.Edit1->SetText(start);
-    box->setCursorPosition(int(start.size()));
+    // At the end: the cursor counts characters.
+    box->setCursorPosition(int(start.toUcs4().size()));
     struct Key
     {
         Qt::Key key;
@@ -446,6 +583,7 @@ void tst_Components::maskedBoxEditing()
         {u'B', {Qt::Key_Backspace, {}}},
         {u'W', {Qt::Key_Backspace, Qt::ControlModifier}},
         {u'E', {Qt::Key_Delete, Qt::ControlModifier}},
+        {u'X', {Qt::Key_X, Qt::ControlModifier}},
         {u'H', {Qt::Key_Home, {}}},
         {u'N', {Qt::Key_End, {}}},
     };
@@ -455,10 +593,11 @@ void tst_Components::maskedBoxEditing()
         else
             QTest::keyClicks(box, QString(key));
     }
+    // The cursor counts characters, the pair one of them.
     QString result = form.Edit1->Text();
-    result.insert(box->cursorPosition(), u'|');
     if (pair)
         result.replace(QStringLiteral("\U0001F600"), QStringLiteral("c"));
+    result.insert(box->cursorPosition(), u'|');
     QCOMPARE(result, expected);
 }
 
@@ -515,6 +654,39 @@ void tst_Components::tabOrderAndFirstFocus()
     QCOMPARE(visited, QStringList({"Edit1", "Button1", "Edit2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(form.Button1->Focused());
+}
+
+// The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
+// the new one takes the old one's text, place, look, name, tab order and focus.
+void tst_Components::passwordCharChangedAtRunTime()
+{
+    TestApplication test;
+    TTestForm form(&test.application);
+    form.Create();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    form.Edit1->Font().SetHeight(-19);
+    form.Edit1->SetText(QStringLiteral("ab\U0001F600"));
+    form.Edit1->SetAccessibleName(QStringLiteral("Password"));
+    form.Edit1->Widget()->setFocus(Qt::TabFocusReason);
+    const QRect place = form.Edit1->Widget()->geometry();
+    const QFont font = form.Edit1->Widget()->font();
+
+    for (const QChar mask : {QChar(u'#'), QChar(u'*'), QChar()}) {
+        form.Edit1->SetPasswordChar(mask);
+        auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+        QCOMPARE(form.Edit1->Text(), QStringLiteral("ab\U0001F600"));
+        QCOMPARE(box->displayText().isEmpty(), !mask.isNull());
+        QCOMPARE(box->geometry(), place);
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->accessibleName(), QStringLiteral("Password"));
+        QVERIFY(box->isVisible());
+        QVERIFY(form.Edit1->Focused());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(form.Button1->Focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(form.Edit1->Focused());
+    }
 }
 
 void tst_Components::scalingForTheScreen_data()
