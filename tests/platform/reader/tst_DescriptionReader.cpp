@@ -234,6 +234,8 @@ void tst_DescriptionReader::deeperNestingIsRefused_data()
 {
     QTest::addColumn<int>("levels");
     QTest::newRow("one past the limit") << 65;
+    // The depth that overflowed the stack of a sanitized build.
+    QTest::newRow("5,000 levels") << 5000;
     // Without the limit, somewhere between 20,000 and 50,000 levels overflow the stack here,
     // and far fewer in the sanitized build.
     QTest::newRow("100,000 levels") << 100000;
