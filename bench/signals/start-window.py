@@ -7,7 +7,7 @@ Starts PROGRAM (build/app/Project1) N times (20) for each delay after its start 
 10, 20, 50 and 100 ms), sends SIGTERM, SIGINT and SIGHUP in turn at that delay, and counts
 how each start ended: exit code 0, killed by the signal, or anything else. The program gets a
 display that takes its connection and never answers, so that it waits there for the signal
-once it gets so far, and settings folders of its own. The delay counts from the moment the
+once it gets so far, and a home and settings folders of its own. The delay counts from the moment the
 program's exec succeeded; on a busy machine its start takes longer, and the window with it.
 
 With --strace it runs the program N times under `strace -f -ttt` instead, and prints the
@@ -98,7 +98,10 @@ def main():
     server, path, display = silent_display()
     try:
         with tempfile.TemporaryDirectory() as config:
-            environment = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config,
+            # A home of its own too, so that fontconfig's caches are not written to the user's.
+            environment = dict(os.environ, DISPLAY=display, HOME=config,
+                               XDG_CACHE_HOME=os.path.join(config, "cache"),
+                               XDG_CONFIG_HOME=config,
                                XDG_CONFIG_DIRS=os.path.join(config, "xdg"))
             for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
                 environment.pop(name, None)
