@@ -25,7 +25,8 @@ done
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DFUZZING=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
+# At most 8 compilers at once: the machine may be shared.
+cmake --build build-fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-8}" >/dev/null
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
