@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Project1 and builds it into build/.
 #   ./setup.sh run    install what the program needs, build it and start it
 #   ./setup.sh test   install what the tests need too, build and run every test; then again
-#                     built with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#                     built with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/;
+#                     then the fuzzers, built with clang++ in build-fuzz/, for a few seconds each
 set -eu
 cd "$(dirname "$0")"
 
@@ -10,7 +11,8 @@ build_packages="g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsodium
 font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-wqy-microhei"
 # The picture generator, which the tests run, needs libjpeg and draws in Noto faces; the program
 # itself only falls back on Noto where Amiri is missing.
-test_packages="xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 libjpeg-dev fonts-noto-core dpkg-dev lintian man-db python3-pyatspi at-spi2-core qt6-base-private-dev xclip ibus ibus-libpinyin"
+# clang and its runtimes build the fuzzers (libFuzzer and the sanitizers come with them).
+test_packages="clang libclang-rt-dev xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 libjpeg-dev fonts-noto-core dpkg-dev lintian man-db python3-pyatspi at-spi2-core qt6-base-private-dev xclip ibus ibus-libpinyin"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -60,12 +62,14 @@ test)
     install_packages $build_packages $font_packages $test_packages
     build build -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON
     build build-asan -DBUILD_TESTING=ON -DREQUIRE_TEST_TOOLS=ON -DSANITIZE=ON
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DFUZZING=ON
     # The sanitized run goes ahead when the normal one fails: it tells more about the cause.
     # The naming check keeps every core busy, which would slow the timed tests beside it: it
     # runs last, on its own.
     status=0
     ctest --test-dir build --output-on-failure --parallel "$test_jobs" -LE naming || status=1
     ctest --test-dir build-asan --output-on-failure --parallel "$test_jobs" -LE naming || status=1
+    ctest --test-dir build-fuzz --output-on-failure --parallel "$test_jobs" || status=1
     ctest --test-dir build --output-on-failure -L naming --no-tests=error || status=1
     exit $status
     ;;

@@ -2,8 +2,19 @@
 #include "PasswordCheck.h"
 #include "ProgramBody.h"
 #include "application/RunTime.h"
+#include "qt/TerminationSignals.h"
 
 #include <cstdio>
+
+namespace {
+
+// The program's first code: the dynamic loader calls the functions of .preinit_array once it
+// has loaded the libraries and before any of them initializes itself, Qt's among them, so a
+// signal ends the program with exit code 0 from then on.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const HandleSignalsFirst)() =
+    &TerminationSignals::HandleFromStart;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -24,10 +24,10 @@ void OnSignal(int)
 
 constexpr std::array TerminatingSignals{SIGTERM, SIGHUP, SIGINT};
 
-void Handle(void (*handler)(int))
+void HandleWithOnSignal()
 {
     struct sigaction action = {};
-    action.sa_handler = handler;
+    action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : TerminatingSignals)
@@ -36,16 +36,26 @@ void Handle(void (*handler)(int))
 
 } // namespace
 
+void TerminationSignals::HandleFromStart()
+{
+    HandleWithOnSignal();
+    sigset_t terminating;
+    sigemptyset(&terminating);
+    for (int signal : TerminatingSignals)
+        sigaddset(&terminating, signal);
+    sigprocmask(SIG_UNBLOCK, &terminating, nullptr);
+}
+
 TerminationSignals::TerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSocket) != 0)
         signalSocket[0] = signalSocket[1] = -1;
-    Handle(OnSignal);
+    HandleWithOnSignal();
 }
 
+// The handlers stay: while the program goes on to its end, a signal ends it at once.
 TerminationSignals::~TerminationSignals()
 {
-    Handle(SIG_DFL);
     StopWatching();
     for (int &end : signalSocket) {
         if (end >= 0)

@@ -5,6 +5,10 @@
 
 namespace {
 
+// Objects nested deeper are refused: no window needs more than a few levels, and the parser
+// takes a level of the stack for each, as the tree's destruction does.
+constexpr int MaximumNesting = 64;
+
 class Parser
 {
 public:
@@ -13,7 +17,7 @@ public:
     std::unique_ptr<DescriptionObject> Document()
     {
         SkipBlank();
-        auto root = Object();
+        auto root = Object(1);
         SkipBlank();
         if (!AtEnd())
             Fail(PlatformTexts::TextAfterEnd());
@@ -21,8 +25,11 @@ public:
     }
 
 private:
-    std::unique_ptr<DescriptionObject> Object()
+    // An object at that level of nesting, the root's being 1.
+    std::unique_ptr<DescriptionObject> Object(int level)
     {
+        if (level > MaximumNesting)
+            Fail(PlatformTexts::NestingTooDeep(MaximumNesting));
         auto object = std::make_unique<DescriptionObject>();
         object->line = line;
         if (Word() != QLatin1String("object"))
@@ -48,7 +55,7 @@ private:
             }
             if (word == QLatin1String("object")) {
                 pos = start;
-                object->items.emplace_back(Object());
+                object->items.emplace_back(Object(level + 1));
                 continue;
             }
             object->items.emplace_back(Property(word));

@@ -34,5 +34,6 @@ struct DescriptionObject
     std::vector<std::variant<DescriptionProperty, std::unique_ptr<DescriptionObject>>> items;
 };
 
-// Raises EReadError, naming the line, when the text is not a description.
+// Raises EReadError, naming the line, when the text is not a description, or nests objects
+// more than 64 deep (the root and 63 levels within it).
 std::unique_ptr<DescriptionObject> ParseDescription(const QString &text);

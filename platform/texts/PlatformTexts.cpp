@@ -146,6 +146,11 @@ QString EndOfLineExpected()
     return QStringLiteral("fin de ligne attendue");
 }
 
+QString NestingTooDeep(int maximum)
+{
+    return QStringLiteral("plus de %1 niveaux d'objets imbriqués").arg(maximum);
+}
+
 QString SodiumUnavailable()
 {
     return QStringLiteral("La bibliothèque libsodium n'a pas pu être initialisée");

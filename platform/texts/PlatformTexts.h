@@ -36,6 +36,7 @@ QString MalformedSet();
 QString BadNumber();
 QString CharacterExpected(QChar expected);
 QString EndOfLineExpected();
+QString NestingTooDeep(int maximum);
 
 // The password check, its digests and the settings files that hold one.
 QString SettingUnreadable(const QString &file, const QString &why);

@@ -1,7 +1,6 @@
 #include "LoginSession.h"
 #include "LoginWindowLayout.h"
-#include "ScratchHome.h"
-#include "SilentSocket.h"
+#include "ProgramOnSilentDisplay.h"
 #include "Timeouts.h"
 
 #include <QProcess>
@@ -27,6 +26,9 @@ private slots:
     void endsProgram();
     void signalWhileConnectingToTheDisplay_data();
     void signalWhileConnectingToTheDisplay();
+    void signalWhileLibrariesInitialize();
+    void signalBlockedFromTheStart_data();
+    void signalBlockedFromTheStart();
 
 private:
     static bool Close(LoginSession &session, Way way);
@@ -93,33 +95,46 @@ void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay_data()
 void tst_LoginWindowClosing::signalWhileConnectingToTheDisplay()
 {
     QFETCH(int, signal);
-    SilentSocket display;
-    const QString displayName = display.ListenAsXDisplay();
-    QVERIFY2(!displayName.isEmpty(), "no socket for a silent display");
-    ScratchHome home;
-    QVERIFY(home.IsValid());
-    QProcess program;
-    QProcessEnvironment environment = home.Apply(QProcessEnvironment::systemEnvironment());
-    environment.insert(QStringLiteral("DISPLAY"), displayName);
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.Path() + QStringLiteral("/xdg"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROJECT1_PATH), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    if (!display.WaitForClient(Timeouts::Start()))
-        QFAIL(qPrintable(QStringLiteral("Project1 did not connect to the display within %1 ms: %2")
-                             .arg(Timeouts::Start().count())
-                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
+    ProgramOnSilentDisplay start;
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+    QVERIFY2(start.Connects(), qPrintable(start.Error()));
 
-    ::kill(pid_t(program.processId()), signal);
-    if (!program.waitForFinished(int(Timeouts::Wait().count())))
-        QFAIL(qPrintable(QStringLiteral("Project1 was still running %1 ms after the signal: %2")
-                             .arg(Timeouts::Wait().count())
-                             .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
-    QVERIFY2(
-        program.exitStatus() == QProcess::NormalExit,
-        qPrintable(QStringLiteral("Project1 was killed by signal %1").arg(program.exitCode())));
-    QCOMPARE(program.exitCode(), 0);
+    ::kill(pid_t(start.program.processId()), signal);
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
+}
+
+// Earlier still: while the libraries initialize themselves, before main() and Qt's
+// application. A preloaded library sends SIGTERM from its initializer.
+void tst_LoginWindowClosing::signalWhileLibrariesInitialize()
+{
+    ProgramOnSilentDisplay start(
+        {{QStringLiteral("LD_PRELOAD"), QStringLiteral(SIGNAL_AT_LOAD_PATH)}});
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
+}
+
+void tst_LoginWindowClosing::signalBlockedFromTheStart_data()
+{
+    signalWhileConnectingToTheDisplay_data();
+}
+
+// A signal sent at once after the start, when no code of the program has run yet, is held
+// for it here: the parent starts it with the signal blocked. The program lets it through as
+// soon as it handles it, and ends with exit code 0.
+void tst_LoginWindowClosing::signalBlockedFromTheStart()
+{
+    QFETCH(int, signal);
+    ProgramOnSilentDisplay start;
+    start.program.setChildProcessModifier([signal] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    });
+    QVERIFY2(start.Start(), qPrintable(start.Error()));
+
+    ::kill(pid_t(start.program.processId()), signal);
+    QVERIFY2(start.EndsWithExitCodeZero(), qPrintable(start.Error()));
 }
 
 QTEST_GUILESS_MAIN(tst_LoginWindowClosing)

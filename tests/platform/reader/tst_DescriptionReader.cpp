@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 #include "TestForm.h"
+#include "reader/Description.h"
 #include "reader/DescriptionReader.h"
 
 #include <QtTest>
@@ -17,7 +18,25 @@ private slots:
     void refusedTimerNamesItsBinding();
     void createCallsOnCreateAfterReading();
     void failingOnCreateIsReportedAndCreationGoesOn();
+    void nestingUpToTheLimitIsRead();
+    void deeperNestingIsRefused_data();
+    void deeperNestingIsRefused();
 };
+
+namespace {
+
+// A description of `levels` objects, each within the one before.
+QString Nested(int levels)
+{
+    QString text;
+    for (int level = 1; level <= levels; ++level)
+        text += QStringLiteral("object Object%1: TLabel\n").arg(level);
+    for (int level = 1; level <= levels; ++level)
+        text += QStringLiteral("end\n");
+    return text;
+}
+
+} // namespace
 
 void tst_DescriptionReader::createsComponentsInOrder()
 {
@@ -199,6 +218,42 @@ void tst_DescriptionReader::failingOnCreateIsReportedAndCreationGoesOn()
     QCOMPARE(test.boxes.shown[0].text, QStringLiteral("no shape."));
     QCOMPARE(test.timers.Running(), 1);
     QVERIFY(form.Edit2);
+}
+
+void tst_DescriptionReader::nestingUpToTheLimitIsRead()
+{
+    const auto root = ParseDescription(Nested(64));
+    int levels = 1;
+    for (const DescriptionObject *object = root.get(); !object->items.empty(); ++levels)
+        object = std::get<std::unique_ptr<DescriptionObject>>(object->items.front()).get();
+    QCOMPARE(levels, 64);
+}
+
+// Deeper nesting is refused where it starts, before it takes a level of the stack for each.
+void tst_DescriptionReader::deeperNestingIsRefused_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::newRow("one past the limit") << 65;
+    // The depth that overflowed the stack of a sanitized build.
+    QTest::newRow("5,000 levels") << 5000;
+    // Without the limit, somewhere between 20,000 and 50,000 levels overflow the stack here,
+    // and far fewer in the sanitized build.
+    QTest::newRow("100,000 levels") << 100000;
+}
+
+void tst_DescriptionReader::deeperNestingIsRefused()
+{
+    QFETCH(int, levels);
+    TestApplication test;
+    TTestForm form(&test.application);
+    try {
+        ReadDescription(form, Nested(levels));
+        QFAIL("no failure");
+    } catch (const Exception &failure) {
+        QCOMPARE(failure.ClassName(), QStringLiteral("EReadError"));
+        QCOMPARE(failure.Message(),
+                 QStringLiteral("Ligne 65 : plus de 64 niveaux d'objets imbriqués"));
+    }
 }
 
 QTEST_MAIN(tst_DescriptionReader)
