@@ -1,6 +1,7 @@
 // Takes any bytes for a settings file and writes a new digest into it as access-digest does:
 // a file that access-digest takes apart must, once written, be one that the program reads,
 // with the new digest and every other setting as it was.
+#include "DigestRewrite.h"
 #include "FuzzFailure.h"
 #include "SettingsFile.h"
 #include "SettingsLines.h"
@@ -27,16 +28,15 @@ QList<SettingsLine> OtherSettings(const QByteArray &text)
     return settings;
 }
 
-// The file as access-digest writes it, none when it refuses the old one and leaves it as it
-// was: WithDigest() in tools/access-digest/SettingsTarget.cpp, which is no function of its own
-// that a fuzzer can call, so its rule is the same here. A text that can't be taken apart is
-// refused, and an empty one is filled.
+// The file as access-digest writes it, none when it refuses and leaves the old one as it was.
+// What the tool reads back before it writes is its own check; the fuzzer's comparison of the
+// other settings is another, made by a reading of the lines of its own.
 std::optional<QByteArray> Written(const QByteArray &bytes)
 {
-    const SettingsText old = SettingsText::Parse(bytes, Key);
-    if (old.Problem() && old.Problem()->kind != SettingsProblem::Kind::Empty)
+    DigestRewrite rewrite = DigestRewrite::Of(bytes, NewDigest);
+    if (rewrite.refusal)
         return std::nullopt;
-    return old.WithValue(NewDigest);
+    return std::move(rewrite.text);
 }
 
 [[noreturn]] void Refute(const QByteArray &what, const QByteArray &written)

@@ -147,6 +147,10 @@ private slots:
             << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\nWidth=2\n[Window]\n")
             << QStringLiteral("the new text would not read back with the other settings as they "
                               "were");
+        QTest::newRow("larger than the program reads")
+            << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\n[Window]\nWidth=2\n;")
+                   .append(65477, 'x') // 65,537 bytes, one more than is read
+            << QStringLiteral("the new text would be larger than the 65536 bytes that are read");
         QTest::newRow("another setting gone")
             << QByteArray("; mine\nOther=1\nAccessPasswordDigest=\"new\"\n[Window]\n")
             << QStringLiteral("the new text would not read back with the other settings as they "

@@ -1,6 +1,7 @@
 #include "ReadBack.h"
 
 #include "ProblemText.h"
+#include "SettingsFile.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ QList<SettingsText::Entry> Others(const SettingsText &text)
 std::optional<QString> ReadBackFault(const SettingsText &before, const QByteArray &written,
                                      const QByteArray &digest)
 {
+    // The program reads no file larger than this, whatever it holds.
+    if (written.size() > SettingsFile::MaximumSize)
+        return QStringLiteral("the new text would be larger than the %1 bytes that are read")
+            .arg(SettingsFile::MaximumSize);
     const SettingsText after = SettingsText::Parse(written, Key);
     if (after.Problem())
         return QStringLiteral("the new text would not read back: %1")

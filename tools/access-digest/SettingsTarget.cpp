@@ -1,11 +1,10 @@
 #include "SettingsTarget.h"
 
+#include "DigestRewrite.h"
 #include "FileReplacement.h"
 #include "ProblemText.h"
-#include "ReadBack.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
-#include "SettingsText.h"
 #include "SystemError.h"
 #include "components/Exception.h"
 
@@ -40,21 +39,16 @@ void CreateFolders(const QString &folder, mode_t mode)
         QStringLiteral("cannot write to %1: %2; it was left as it was").arg(file, reason));
 }
 
-// The file's text with the digest in it, read as the program reads it, and read back before it
-// is written. An empty file is taken as one without settings: it has nothing to keep, and the
-// digest mends it.
+// The file's text with the digest in it, read back before it is written.
 QByteArray WithDigest(const QString &file, const QByteArray &digest)
 {
     const SettingsFile existing = SettingsFile::Read(file);
     if (existing.Problem())
         Refuse(file, ProblemText(*existing.Problem()));
-    const SettingsText text = SettingsText::Parse(existing.Bytes(), "AccessPasswordDigest");
-    if (text.Problem() && text.Problem()->kind != SettingsProblem::Kind::Empty)
-        Refuse(file, ProblemText(*text.Problem()));
-    QByteArray written = text.WithValue(digest);
-    if (const std::optional<QString> fault = ReadBackFault(text, written, digest))
-        Refuse(file, *fault);
-    return written;
+    DigestRewrite rewrite = DigestRewrite::Of(existing.Bytes(), digest);
+    if (rewrite.refusal)
+        Refuse(file, *rewrite.refusal);
+    return std::move(rewrite.text);
 }
 
 // The file that a symbolic link leads to is replaced, not the link.
