@@ -53,9 +53,18 @@ build() {
 
 case "${1:-}" in
 run)
+    # The windows need a display: without one the build is still done, and the program is
+    # not started, rather than fail.
+    no_display=""
+    [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && no_display=yes
+    [ -n "$no_display" ] && echo "Neither DISPLAY nor WAYLAND_DISPLAY is set: building only, Project1 will not be started." >&2
     install_packages $build_packages $font_packages
     # Only the program and access-digest; the same folder may hold the tests' build.
     build build -DBUILD_TESTING=OFF
+    if [ -n "$no_display" ]; then
+        echo "Built build/app/Project1. It needs a display: start it from a desktop session, or with DISPLAY set to an X server." >&2
+        exit 1
+    fi
     exec build/app/Project1
     ;;
 test)

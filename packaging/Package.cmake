@@ -32,4 +32,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-liberation, fonts-hosny-amiri, fonts-dejavu-core, fonts-wqy-microhei")
+# Qt's Wayland platform plugin, which the program falls back on where no X server answers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The time that the package's files and members carry (packaging/PackageTime.cmake), worked
+# out as cpack runs, so that it is that of the sources packaged.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
+set(CPACK_PROJECT1_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

@@ -28,6 +28,16 @@ QByteArray Named(const char *variable)
     return value.isEmpty() ? QByteArray("none (") + variable + " is not set)" : '"' + value + '"';
 }
 
+// Qt's notice, on every start where the session sets no XDG_RUNTIME_DIR (su, some ssh and
+// container sessions), that it made a runtime folder of its own in the temporary folder
+// instead: it then works as it should, and the notice tells the user nothing to do. Qt 6.4
+// gives it no category of its own that a logging rule could turn off.
+bool IsRuntimeFolderNotice(QtMsgType type, const QString &message)
+{
+    return type == QtWarningMsg &&
+           message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 // Qt's platform plugins tell their failures to connect in warnings, then end the process
 // with a fatal message and a core. The one line below says the same, and names the displays
 // that were tried; the warnings are dropped with the rest of what Qt said meanwhile.
@@ -40,6 +50,8 @@ void WhileConnecting(QtMsgType type, const QMessageLogContext &context, const QS
                      Named("DISPLAY").constData(), Named("WAYLAND_DISPLAY").constData());
         _exit(1);
     }
+    if (IsRuntimeFolderNotice(type, message))
+        return;
     held.push_back({type, context.file, context.line, context.function, context.category, message});
 }
 

@@ -8,6 +8,8 @@
 // of Qt platform stands. Qt's own high-resolution scaling is off: the windows follow the
 // screen's resolution by a rule of their own. Where no display can be opened at all, the
 // program says so in one line and ends with exit code 1, rather than letting Qt abort it.
+// Qt's notice that the session sets no XDG_RUNTIME_DIR, which it makes up for itself, is
+// left out.
 class DisplayConnection
 {
 public:

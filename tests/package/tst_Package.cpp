@@ -1,17 +1,25 @@
 // The Debian package as cpack makes it from this build tree: what dpkg-deb and lintian say of
-// it, and the programs unpacked from it, the login window on an X server of the test's own.
+// it, and the programs unpacked from it, the login window on an X server of the test's own;
+// and the package made from two copies of the sources in other folders, byte for byte the same.
 
 #include "Command.h"
 #include "RunningProgram.h"
 #include "Timeouts.h"
 #include "XServer.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,6 +54,121 @@ QMap<QString, QString> Listing(const QByteArray &contents)
                          match.captured(1) + QLatin1Char(' ') + match.captured(2));
     }
     return files;
+}
+
+// The time that the two copies' packages are made with, as a release's build would be.
+constexpr qint64 ReleaseTime = 1700000000;
+
+// The files under `folder`, by their paths relative to it.
+QStringList FilesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << QDir(folder).relativeFilePath(found.next());
+    files.sort();
+    return files;
+}
+
+// The source tree's files and folders copied to `to`, without git's data and the build trees
+// that are in it (a developer's build/ and build-asan/).
+bool CopySources(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.fileName() == QLatin1String(".git"))
+            continue;
+        if (entry.isDir()) {
+            if (!QFileInfo::exists(entry.filePath() + QStringLiteral("/CMakeCache.txt")) &&
+                !CopySources(entry.filePath(), target))
+                return false;
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes a package from each of the sources in `sources`, in the build folder beside it in
+// `builds`, all at once (tests/package/MakePackage.cmake), each writing what it does to a log
+// in its build folder; the failures, with the end of each log, or nothing.
+QString MakePackages(const QStringList &sources, const QStringList &builds)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::number(ReleaseTime));
+    std::vector<std::unique_ptr<QProcess>> makers;
+    for (qsizetype index = 0; index < sources.size(); ++index) {
+        QDir().mkpath(builds[index]);
+        auto &maker = makers.emplace_back(std::make_unique<QProcess>());
+        maker->setProcessEnvironment(environment);
+        maker->setProcessChannelMode(QProcess::MergedChannels);
+        maker->setStandardOutputFile(builds[index] + QStringLiteral("/make-package.log"));
+        // The jobs shared among the builds, as they run at once.
+        maker->start(QStringLiteral(CMAKE),
+                     {"-DSOURCE=" + sources[index], "-DBUILD=" + builds[index],
+                      QStringLiteral("-DGENERATOR=" CMAKE_GENERATOR_NAME),
+                      QStringLiteral("-DBUILD_TYPE=" CMAKE_BUILD_TYPE_NAME),
+                      QStringLiteral("-DJOBS=%1").arg(8 / sources.size()), "-P",
+                      QStringLiteral(MAKE_PACKAGE_SCRIPT)});
+    }
+    const QDeadlineTimer deadline(Timeouts::Scaled(1500s));
+    QString failures;
+    for (qsizetype index = 0; index < sources.size(); ++index) {
+        QProcess &maker = *makers[size_t(index)];
+        const bool finished = maker.waitForFinished(int(qMax(deadline.remainingTime(), 0LL)));
+        if (finished && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0)
+            continue;
+        if (!finished)
+            maker.kill();
+        QFile log(builds[index] + QStringLiteral("/make-package.log"));
+        failures +=
+            QStringLiteral("%1: %2\n%3\n")
+                .arg(sources[index],
+                     finished ? QStringLiteral("failed") : QStringLiteral("did not end in time"),
+                     log.open(QIODevice::ReadOnly)
+                         ? QString::fromLocal8Bit(log.readAll().right(4000))
+                         : QString());
+    }
+    for (auto &maker : makers)
+        maker->waitForFinished();
+    return failures;
+}
+
+// Where the packages unpacked in `first` and `second` differ: the files that one of them has
+// or that differ, with how many of their bytes do.
+QStringList Differences(const QString &first, const QString &second)
+{
+    QStringList paths = FilesUnder(first) + FilesUnder(second);
+    paths.removeDuplicates();
+    paths.sort();
+    QStringList differences;
+    for (const QString &path : paths) {
+        QFile one(first + QLatin1Char('/') + path);
+        QFile other(second + QLatin1Char('/') + path);
+        if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly)) {
+            differences << path + QStringLiteral(" (in one package only)");
+            continue;
+        }
+        const QByteArray a = one.readAll();
+        const QByteArray b = other.readAll();
+        qsizetype differing = qAbs(a.size() - b.size());
+        for (qsizetype at = 0; at < qMin(a.size(), b.size()); ++at)
+            differing += a[at] != b[at];
+        if (differing > 0)
+            differences << QStringLiteral("%1 (%2 bytes differ)").arg(path).arg(differing);
+    }
+    return differences;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -153,14 +276,79 @@ private slots:
                      qPrintable(path));
     }
 
-    // Its errors and warnings: a stripped binary, a man page for each, compressed without a
-    // time stamp, a copyright file, a changelog, a well-formed description.
+    // Not a tag, down to the informational and pedantic ones: a stripped binary without the
+    // tools' notes, a man page for each, compressed without a time stamp, a copyright file, a
+    // changelog, a well-formed description. What is not so is overridden, with the reason
+    // (packaging/project1.lintian-overrides); an override that no longer matches is a tag too.
     void lintianIsQuiet()
     {
         const CommandResult checked =
-            Run(QStringLiteral(LINTIAN), {"--fail-on", "error,warning", package});
-        QVERIFY2(checked.Succeeded(), qPrintable(checked.Failure() + QLatin1Char('\n') +
-                                                 QString::fromLocal8Bit(checked.output)));
+            Run(QStringLiteral(LINTIAN), {"-I", "-E", "--pedantic", package});
+        QVERIFY2(checked.Succeeded() && checked.output.trimmed().isEmpty(),
+                 qPrintable(checked.Failure() + QLatin1Char('\n') +
+                            QString::fromLocal8Bit(checked.output)));
+    }
+
+    // Where the sources are a git checkout and no SOURCE_DATE_EPOCH is given, the package's
+    // files carry the time of the last commit.
+    void filesCarryTheLastCommitsTime()
+    {
+        if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
+            QSKIP("SOURCE_DATE_EPOCH is set: the package carries its time");
+        const QString source = QStringLiteral(SOURCE_DIR);
+        const CommandResult top =
+            Run(QStringLiteral("git"), {"-C", source, "rev-parse", "--show-toplevel"});
+        if (!top.Succeeded() ||
+            QFileInfo(QString::fromLocal8Bit(top.output.trimmed())).canonicalFilePath() !=
+                QFileInfo(source).canonicalFilePath())
+            QSKIP("the sources are no git checkout of their own");
+        const CommandResult time =
+            Run(QStringLiteral("git"), {"-C", source, "log", "-1", "--format=%ct"});
+        QVERIFY2(time.Succeeded(), qPrintable(time.Failure()));
+        QCOMPARE(QFileInfo(Root() + QStringLiteral("/usr/bin/Project1"))
+                     .lastModified()
+                     .toSecsSinceEpoch(),
+                 time.output.trimmed().toLongLong());
+    }
+
+    // Two copies of the sources in folders of other lengths, one built in a folder inside it
+    // and the other beside it, with one SOURCE_DATE_EPOCH: no path of theirs reaches the
+    // package, so that anyone can make the same package from the same sources.
+    void sameFromAnyFolder()
+    {
+        const QString one = scratch.filePath(QStringLiteral("a/source"));
+        const QString other = scratch.filePath(QStringLiteral("another-copy/project1"));
+        QVERIFY(CopySources(QStringLiteral(SOURCE_DIR), one));
+        QVERIFY(CopySources(QStringLiteral(SOURCE_DIR), other));
+        const QString oneBuild = one + QStringLiteral("/build");
+        const QString otherBuild = scratch.filePath(QStringLiteral("another-copy/out"));
+        const QString failures = MakePackages({one, other}, {oneBuild, otherBuild});
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+
+        const QString name = QFileInfo(package).fileName();
+        const QString onePackage = oneBuild + QStringLiteral("/package/") + name;
+        const QString otherPackage = otherBuild + QStringLiteral("/package/") + name;
+        const QByteArray oneBytes = Contents(onePackage);
+        QVERIFY(!oneBytes.isEmpty());
+        if (oneBytes != Contents(otherPackage)) {
+            const QString oneRoot = scratch.filePath(QStringLiteral("one-unpacked"));
+            const QString otherRoot = scratch.filePath(QStringLiteral("other-unpacked"));
+            QVERIFY(Run(QStringLiteral(DPKG_DEB), {"-R", onePackage, oneRoot}).Succeeded());
+            QVERIFY(Run(QStringLiteral(DPKG_DEB), {"-R", otherPackage, otherRoot}).Succeeded());
+            const QStringList differences = Differences(oneRoot, otherRoot);
+            QFAIL(qPrintable(
+                differences.isEmpty()
+                    ? QStringLiteral("The packages differ in their members' times, owners or "
+                                     "order only")
+                    : QStringLiteral("The packages differ in: ") +
+                          differences.join(QStringLiteral(", "))));
+        }
+        const QString unpacked = scratch.filePath(QStringLiteral("copy-unpacked"));
+        QVERIFY(Run(QStringLiteral(DPKG_DEB), {"-x", onePackage, unpacked}).Succeeded());
+        QCOMPARE(QFileInfo(unpacked + QStringLiteral("/usr/bin/Project1"))
+                     .lastModified()
+                     .toSecsSinceEpoch(),
+                 ReleaseTime);
     }
 
     void unpackedToolTellsItsVersion()

@@ -78,6 +78,8 @@ QProcessEnvironment RunningProgram::Environment() const
     for (auto variable = options.environment.cbegin(); variable != options.environment.cend();
          ++variable)
         environment.insert(variable.key(), variable.value());
+    for (const QString &variable : options.unset)
+        environment.remove(variable);
     return environment;
 }
 

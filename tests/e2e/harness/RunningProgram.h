@@ -24,6 +24,8 @@ public:
         QStringList wrapper;
         // Variables added to the program's environment, such as LC_ALL.
         QMap<QString, QString> environment;
+        // Variables taken out of it, such as XDG_RUNTIME_DIR, which the harness sets.
+        QStringList unset;
         // The program's binary: the one built in this tree, or one installed from it.
         QString program = QStringLiteral(PROJECT1_PATH);
     };
