@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -108,13 +109,15 @@ QString MakePackages(const QStringList &sources, const QStringList &builds)
         maker->setProcessEnvironment(environment);
         maker->setProcessChannelMode(QProcess::MergedChannels);
         maker->setStandardOutputFile(builds[index] + QStringLiteral("/make-package.log"));
-        // The jobs shared among the builds, as they run at once.
+        // The cores shared among the builds, as they run at once; the test runs alone (RUN_SERIAL)
+        // so that they take no time from the timed tests.
         maker->start(QStringLiteral(CMAKE),
                      {"-DSOURCE=" + sources[index], "-DBUILD=" + builds[index],
                       QStringLiteral("-DGENERATOR=" CMAKE_GENERATOR_NAME),
                       QStringLiteral("-DBUILD_TYPE=" CMAKE_BUILD_TYPE_NAME),
-                      QStringLiteral("-DJOBS=%1").arg(8 / sources.size()), "-P",
-                      QStringLiteral(MAKE_PACKAGE_SCRIPT)});
+                      QStringLiteral("-DJOBS=%1")
+                          .arg(qMax(1, QThread::idealThreadCount() / int(sources.size()))),
+                      "-P", QStringLiteral(MAKE_PACKAGE_SCRIPT)});
     }
     const QDeadlineTimer deadline(Timeouts::Scaled(1500s));
     QString failures;
