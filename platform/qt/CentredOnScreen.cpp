@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -97,7 +98,9 @@ void CentredOnScreen::PlaceBy(const QMargins &extents)
 {
     placedBy = extents;
     placedAt = centre - QRect(QPoint(0, 0), box.size().grownBy(extents)).center();
-    box.setGeometry(QRect(placedAt + QPoint(extents.left(), extents.top()), box.size()));
+    const QPoint inner = placedAt + QPoint(extents.left(), extents.top());
+    askedFor.append(inner);
+    box.setGeometry(QRect(inner, box.size()));
 }
 
 void CentredOnScreen::ExtentsChanged(const QMargins &extents)
@@ -117,6 +120,7 @@ bool CentredOnScreen::WherePut(const QMargins &extents) const
         return false;
     const QPoint inner(reply->dst_x, reply->dst_y);
     std::free(reply);
-    return Near(inner - QPoint(placedBy.left(), placedBy.top()), placedAt) ||
+    return std::any_of(askedFor.cbegin(), askedFor.cend(),
+                       [inner](QPoint asked) { return Near(inner, asked); }) ||
            Near(inner - QPoint(extents.left(), extents.top()), placedAt);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -33,8 +34,9 @@ private:
     QMargins AnnouncedExtents();
     void PlaceBy(const QMargins &extents);
     void ExtentsChanged(const QMargins &extents);
-    // Whether the frame's top left corner is still where the box was put, by the extents it
-    // was placed by or by `extents`.
+    // Whether the box is still where it was put: at one of the places that it asked for, as
+    // the manager may not have moved it to the last one yet, or with its frame's top left
+    // corner at placedAt by `extents`.
     bool WherePut(const QMargins &extents) const;
 
     QWidget &box;
@@ -44,6 +46,8 @@ private:
     xcb_atom_t extentsAtom = XCB_ATOM_NONE;
     QMargins placedBy;
     QPoint placedAt;
+    // The box's own places, inside the frame, that it asked for.
+    QList<QPoint> askedFor;
     // While the extents that the window manager was asked for are awaited.
     QEventLoop *awaiting = nullptr;
 };
