@@ -12,7 +12,7 @@ font_packages="fonts-dejavu-core fonts-liberation fonts-hosny-amiri fonts-wqy-mi
 # The picture generator, which the tests run, needs libjpeg and draws in Noto faces; the program
 # itself only falls back on Noto where Amiri is missing.
 # clang and its runtimes build the fuzzers (libFuzzer and the sanitizers come with them).
-test_packages="clang libclang-rt-dev xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 xfconf dbus-daemon dbus-x11 libjpeg-dev fonts-noto-core dpkg-dev lintian man-db python3-pyatspi at-spi2-core qt6-base-private-dev xclip ibus ibus-libpinyin"
+test_packages="clang libclang-rt-dev xvfb xauth xdotool imagemagick openbox faketime x11-utils x11-xserver-utils desktop-file-utils appstream clang-format clang-tidy qt6-wayland picom wmctrl xfwm4 fluxbox xfconf dbus-daemon dbus-x11 libjpeg-dev fonts-noto-core dpkg-dev lintian man-db python3-pyatspi at-spi2-core qt6-base-private-dev xclip ibus ibus-libpinyin"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

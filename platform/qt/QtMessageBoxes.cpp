@@ -1,11 +1,12 @@
 #include "QtMessageBoxes.h"
 
+#include "CentredOnScreen.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <optional>
 
 namespace {
@@ -35,38 +36,6 @@ public:
 private:
     QPointer<QWidget> window;
     QPointer<QWidget> focus;
-};
-
-// Centres a box on a screen as the user sees it, frame included. A window manager frames the
-// box only once it is mapped, so the box is centred by its own size first, and again by its
-// frame's on its first paint, when the frame is known.
-class CentredOnScreen : public QObject
-{
-public:
-    CentredOnScreen(QWidget &box, const QScreen &screen)
-        : box(box), centre(screen.geometry().center())
-    {
-        box.adjustSize();
-        box.move(centre - box.rect().center());
-        box.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &box && event->type() == QEvent::Paint) {
-            box.removeEventFilter(this);
-            const QRect frame = box.frameGeometry();
-            if (frame.size() != box.size() && box.windowHandle())
-                box.windowHandle()->setFramePosition(centre -
-                                                     QPoint(frame.width() / 2, frame.height() / 2));
-        }
-        return false;
-    }
-
-private:
-    QWidget &box;
-    QPoint centre;
 };
 
 void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bool centred)

@@ -54,3 +54,25 @@ bool WindowManagerRuns()
     const std::optional<xcb_window_t> named = WindowProperty(connection, screen->root, check);
     return named && WindowProperty(connection, *named, check) == named;
 }
+
+std::optional<QByteArray> X11Resources()
+{
+    xcb_connection_t *connection = X11Connection();
+    const xcb_screen_t *screen =
+        connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    if (!screen)
+        return std::nullopt;
+    // In 32-bit units: far more than any desktop's resources.
+    constexpr uint32_t longest = 1 << 20;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
+                         longest),
+        nullptr);
+    std::optional<QByteArray> resources;
+    if (reply && reply->type == XCB_ATOM_STRING && reply->format == 8)
+        resources = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+    std::free(reply);
+    return resources;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/ScreenResolution.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -11,15 +13,11 @@ class ScreenMetrics
 public:
     virtual ~ScreenMetrics() = default;
 
-    // The X server's Xft.dpi, which Qt gives as the logical resolution; where none is set,
-    // Qt says 96, and the screen's physical resolution stands in.
+    // The resolution that the user chose, Xft.dpi under X11; where none is set, the screen's
+    // physical one if plausible.
     virtual int PixelsPerInch() const
     {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return 96;
-        const int logical = qRound(screen->logicalDotsPerInch());
-        return logical != 96 ? logical : qRound(screen->physicalDotsPerInch());
+        return ChosenPixelsPerInch(PrimaryScreenResolutionFacts());
     }
 
     virtual QRect Desktop() const

@@ -91,7 +91,7 @@ class tst_PasswordCheck : public QObject
     Q_OBJECT
 
 private slots:
-    void wrongThenRight_data() { AddDesktopManagerRows(); }
+    void wrongThenRight_data();
     void wrongThenRight();
     void ownPasswordReplacesDemonstration_data();
     void ownPasswordReplacesDemonstration();
@@ -168,6 +168,13 @@ void tst_PasswordCheck::ContentWindowAlone(LoginSession &session, const QString 
     const auto place = session.input.WindowGeometry(content);
     QVERIFY2(place, qPrintable(session.input.Error()));
     QCOMPARE(*place, ContentWindow::Outer);
+}
+
+// Under fluxbox too, which frames the box only once it is mapped.
+void tst_PasswordCheck::wrongThenRight_data()
+{
+    AddDesktopManagerRows();
+    QTest::newRow("fluxbox") << WindowManager::Fluxbox;
 }
 
 // The message leaves the login window as it was, and the password box can be used again.

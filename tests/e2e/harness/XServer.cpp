@@ -6,6 +6,7 @@
 #include "WindowList.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <csignal>
 #include <sys/prctl.h>
@@ -28,6 +29,22 @@ void Stop(QProcess &process)
         process.waitForFinished(int(Timeouts::Stop().count()));
     }
     ::kill(-group, SIGKILL);
+}
+
+// The manager's program; none for WindowManager::None.
+QString ManagerProgram(WindowManager manager)
+{
+    switch (manager) {
+    case WindowManager::None:
+        break;
+    case WindowManager::Openbox:
+        return QStringLiteral("openbox");
+    case WindowManager::Xfwm4:
+        return QStringLiteral("xfwm4");
+    case WindowManager::Fluxbox:
+        return QStringLiteral("fluxbox");
+    }
+    return {};
 }
 
 } // namespace
@@ -115,12 +132,17 @@ bool XServer::StartWindowManager()
     windowManager.setStandardErrorFile(scratch.filePath(QStringLiteral("manager.log")));
     // xfwm4 wants a session bus for its settings; a private one goes with it.
     const bool xfwm4 = options.windowManager == WindowManager::Xfwm4;
-    const QString name = xfwm4 ? QStringLiteral("xfwm4") : QStringLiteral("openbox");
-    if (xfwm4)
+    const QString name = ManagerProgram(options.windowManager);
+    if (xfwm4) {
         windowManager.start(QStringLiteral("dbus-run-session"),
                             {QStringLiteral("--"), name, QStringLiteral("--compositor=off")});
-    else
+    } else if (options.windowManager == WindowManager::Fluxbox) {
+        if (!WriteFluxboxSettings())
+            return false;
         windowManager.start(name, {});
+    } else {
+        windowManager.start(name, {});
+    }
     if (!windowManager.waitForStarted(int(Timeouts::Start().count())))
         return Fail(QStringLiteral("%1 did not start: %2").arg(name, windowManager.errorString()));
     if (!PollUntil([this] { return WindowManagerReady(); }, Timeouts::Start()))
@@ -147,6 +169,26 @@ bool XServer::WindowManagerReady() const
         ClientEnvironment(), QStringLiteral("xprop"),
         {QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}, Timeouts::Wait());
     return check.Succeeded() && check.output.trimmed().endsWith("= 1");
+}
+
+// fluxbox draws its style's wallpaper over the root a while after it starts, and a toolbar
+// along the bottom. Settings in the home folder of the server's own keep the root as the
+// harness paints it and hide the toolbar; given with -rc instead, fluxbox would overwrite them
+// with its defaults while it fills the empty home folder.
+bool XServer::WriteFluxboxSettings()
+{
+    const QString folder = home.Path() + QStringLiteral("/.fluxbox");
+    if (!QDir().mkpath(folder))
+        return Fail(QStringLiteral("cannot make %1").arg(folder));
+    const std::pair<const char *, QByteArray> files[] = {
+        {"/init", "session.configVersion: 13\nsession.screen0.toolbar.visible: false\n"},
+        {"/overlay", "background: none\n"}};
+    for (const auto &[name, text] : files) {
+        QFile file(folder + QLatin1String(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return Fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    }
+    return true;
 }
 
 bool XServer::SetResolution()

@@ -10,12 +10,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// The window managers that the tests run under: openbox, and xfwm4 as a desktop's own.
+// The window managers that the tests run under: openbox, xfwm4 as a desktop's own, and
+// fluxbox, which frames a window only once it is mapped.
 enum class WindowManager
 {
     None,
     Openbox,
-    Xfwm4
+    Xfwm4,
+    Fluxbox
 };
 
 // An Xvfb of the test's own on a free display, optionally with a window manager and a
@@ -63,6 +65,7 @@ public:
 private:
     bool StartServer();
     bool StartWindowManager();
+    bool WriteFluxboxSettings();
     bool SetResolution();
     bool StartCompositor();
     bool WindowManagerReady() const;
