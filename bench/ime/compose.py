@@ -22,8 +22,6 @@ usage: compose.py [--tries N] [--boxes time,date,plain,rewritten] [--program PAT
 
 import argparse
 import os
-import select
-import signal
 import subprocess
 import sys
 import tempfile
@@ -31,145 +29,45 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.join(HERE, "..", "..", "build")
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The end-to-end tests' session, imported without writing its byte code beside it.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e", "harness"))
+sys.dont_write_bytecode = True
+import session  # noqa: E402
+
 # The time box and the date box are named by their labels.
 PROJECT1_BOXES = {"time": "الوقت", "date": "التاريخ"}
 COMPOSED = "中文"
-WAIT = 20
+CEILINGS = session.Ceilings()
 
 
-class Processes:
-    """Every process started, each the leader of a process group that goes with it."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, command, env, **options):
-        process = subprocess.Popen(command, env=env, start_new_session=True, **options)
-        self.started.append(process)
-        return process
-
-    def stop(self, process):
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-            process.wait(10)
-        except ProcessLookupError:
-            pass
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
-        self.started.remove(process)
-
-    def stop_all(self):
-        for process in reversed(list(self.started)):
-            self.stop(process)
-
-
-def read_line(stream, what):
-    if not select.select([stream], [], [], WAIT)[0]:
-        sys.exit("%s wrote nothing within %d s" % (what, WAIT))
-    return stream.readline().strip()
-
-
-def pump():
-    """Delivers the AT-SPI events that came meanwhile."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, condition, seconds=WAIT):
-    deadline = time.monotonic() + seconds
-    while True:
-        pump()
-        try:
-            found = condition()
-        except Exception:  # The tree changes while it is read.
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise TimeoutError("no %s within %d s" % (what, seconds))
-        time.sleep(0.02)
+def wait_for(what, condition, seconds=CEILINGS.wait):
+    """Delivers the AT-SPI events that came meanwhile before each look, every 20 ms, so that
+    a tick is seen at once."""
+    return session.wait_for(what, condition, seconds, before_each_look=session.deliver_events,
+                            longest_interval=0.02)
 
 
 def start_session(processes, root):
-    env = {key: value for key, value in os.environ.items()
-           if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND",
-                                  "IBUS_", "GTK_IM", "XMODIFIERS"))}
-    folders = {"HOME": root,
-               "XDG_CACHE_HOME": os.path.join(root, ".cache"),
-               "XDG_CONFIG_HOME": os.path.join(root, ".config"),
-               "XDG_DATA_HOME": os.path.join(root, ".local", "share"),
-               "XDG_RUNTIME_DIR": os.path.join(root, "runtime")}
-    for folder in folders.values():
-        os.makedirs(folder, mode=0o700, exist_ok=True)
-    env.update(folders)
+    env = session.private_environment(root)
     # IBus and its engine keep their settings in memory, not in dconf.
     env["GSETTINGS_BACKEND"] = "memory"
-    read_end, write_end = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-r", "-screen", "0",
-                     "1280x1024x24", "-nolisten", "tcp"], env, pass_fds=[write_end],
-                    stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        env["DISPLAY"] = ":" + read_line(numbers, "Xvfb")
-    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "dbus-daemon")
-    processes.start([BUS_LAUNCHER, "--launch-immediately"], env, stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+    session.start(processes, env, CEILINGS)
     log = open(os.path.join(root, "ibus-daemon.log"), "w")
-    processes.start(["ibus-daemon", "--panel=disable", "--emoji-extension=disable", "--verbose"],
-                    env, stdout=log, stderr=subprocess.STDOUT)
-
-    def engine_set():
-        # Its exit code is 1 even when it sets the engine: what counts is the engine it tells.
-        subprocess.run(["ibus", "engine", "libpinyin"], env=env, capture_output=True,
-                       timeout=WAIT)
-        shown = subprocess.run(["ibus", "engine"], env=env, capture_output=True, text=True,
-                               timeout=WAIT).stdout.strip()
-        return shown == "libpinyin"
-
     started = time.monotonic()
-    deadline = started + WAIT
-    while not engine_set():
-        if time.monotonic() > deadline:
-            sys.exit("IBus did not take the engine libpinyin; its log: " + log.name)
-        time.sleep(0.1)
+    session.start_ibus(processes, env, "libpinyin", CEILINGS, output=log, options=["--verbose"],
+                       circumstances=lambda: "its log: " + log.name)
     env["IBUS_ADDRESS"] = subprocess.run(["ibus", "address"], env=env, capture_output=True,
                                          text=True).stdout.strip()
     print("IBus %s with libpinyin ready in %.1f s on %s" % (
         subprocess.run(["ibus", "version"], env=env, capture_output=True,
                        text=True).stdout.strip(), time.monotonic() - started, env["DISPLAY"]))
-    for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_CACHE_HOME",
-                "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
-        os.environ[key] = env[key]
-    global pyatspi, GLib
+    global pyatspi
     import pyatspi
-    from gi.repository import GLib
     return env
 
 
-def descendants(accessible):
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def application_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
-
-
 def text_box(application, name):
-    return next((item for item in descendants(application)
+    return next((item for item in session.descendants(application)
                  if item.getRoleName() == "text" and item.name == name), None)
 
 
@@ -196,14 +94,15 @@ def ticks_since(told, moment, clock):
 
 
 def xdotool(env, *arguments):
-    subprocess.run(["xdotool"] + list(arguments), env=env, check=True, timeout=WAIT)
+    subprocess.run(["xdotool"] + list(arguments), env=env, check=True,
+                   timeout=CEILINGS.wait)
 
 
 def shoot(env, extents, path):
     if path:
         subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
             extents.width, extents.height, extents.x, extents.y), path], env=env, check=True,
-            timeout=WAIT)
+            timeout=CEILINGS.wait)
 
 
 def one_try(processes, env, told, kind, programs, shots):
@@ -211,13 +110,12 @@ def one_try(processes, env, told, kind, programs, shots):
         command, name, clock = [programs["project1"]], PROJECT1_BOXES[kind], "الوقت"
     else:
         command, name, clock = [programs["plain"]], kind, "rewritten"
-    program_env = dict(env, QT_IM_MODULE="ibus", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8")
+    program_env = session.program_environment(env, QT_IM_MODULE="ibus")
     output = tempfile.TemporaryFile(mode="w+")
     program = processes.start(command, program_env, stdout=output, stderr=subprocess.STDOUT)
     try:
         application = wait_for("the program in the AT-SPI registry",
-                               lambda: application_of(program.pid))
+                               lambda: session.application_of(program.pid))
         box = wait_for("the box " + name, lambda: text_box(application, name))
         wait_for("the clock's first tick", lambda: text_box(application, clock)
                  .queryText().characterCount > 0)
@@ -260,7 +158,7 @@ def main():
         os.makedirs(arguments.shots, exist_ok=True)
     programs = {"project1": os.path.abspath(arguments.program),
                 "plain": os.path.abspath(arguments.plain_boxes)}
-    processes = Processes()
+    processes = session.Processes(CEILINGS)
     folder = tempfile.TemporaryDirectory(prefix="Project1-ime-")
     try:
         env = start_session(processes, os.path.join(folder.name, "home"))

@@ -13,7 +13,6 @@ usage: tst_AccessibilityTree.py PROJECT1 [WAIT_FACTOR]
 """
 
 import os
-import select
 import signal
 import subprocess
 import sys
@@ -21,24 +20,13 @@ import tempfile
 import time
 import unittest
 
+# The session beside the C++ harness, imported without writing its byte code there.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+sys.dont_write_bytecode = True
+import session  # noqa: E402
+
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else None
-
-
-def timeout_scale():
-    # The sanitized program is slower in everything: its factor comes as the second argument.
-    factor = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
-    try:
-        scale = float(os.environ.get("PROJECT1_TEST_TIMEOUT_SCALE", "1"))
-    except ValueError:
-        scale = 1.0
-    return factor * (scale if scale > 0 else 1.0)
-
-
-SCALE = timeout_scale()
-# Ceilings in seconds: starting a process until it answers, and anything else awaited.
-START = 30 * SCALE
-WAIT = 20 * SCALE
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+CEILINGS = session.Ceilings.of_test(sys.argv)
 
 LOGIN_CAPTION = "** Omblen Velmora فلمورا 2009 **"
 CONTENT_CAPTION = ("omblen  Velmora  **2008 - 2009**  Dastrin  Korvash  Wilaya Nedrum")
@@ -46,116 +34,8 @@ CONTENT_CAPTION = ("omblen  Velmora  **2008 - 2009**  Dastrin  Korvash  Wilaya N
 LOGIN_TITLE = " برنامج لتوضيح كيفية الفورمات وتنصيب الوينداوز إكس بي  "
 
 
-class Processes:
-    """The processes that the test started, each the leader of a process group of its own,
-    so that what it starts in turn (the AT-SPI bus's daemon and registry) ends with it."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, command, env, **options):
-        process = subprocess.Popen(command, env=env, start_new_session=True, **options)
-        self.started.append(process)
-        return process
-
-    def stop(self, process):
-        if process.poll() is None:
-            os.killpg(process.pid, signal.SIGTERM)
-            try:
-                process.wait(10 * SCALE)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-        else:
-            # The leader is gone; what it left in its group goes too.
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        if process.stdout:
-            process.stdout.close()
-
-    def stop_all(self):
-        for process in reversed(self.started):
-            self.stop(process)
-        self.started.clear()
-
-
-def wait_for(what, condition, seconds=WAIT, circumstances=None):
-    """Looks at the condition until it holds, at once and then at an interval that grows from
-    20 ms to a quarter of a second; fails naming what it waited for, and what circumstances()
-    tells, when it doesn't within the ceiling."""
-    deadline = time.monotonic() + seconds
-    interval = 0.02
-    while True:
-        try:
-            found = condition()
-        except Exception:  # The tree changes while it is read: a dead object, a bus error.
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            message = "no %s within %.0f s" % (what, seconds)
-            if circumstances:
-                message += "\n" + circumstances()
-            raise AssertionError(message)
-        time.sleep(min(interval, max(deadline - time.monotonic(), 0)))
-        interval = min(interval * 1.5, 0.25)
-
-
-def read_line(stream, what):
-    """The first line that a process writes to `stream`, a pipe, within START."""
-    if not select.select([stream], [], [], START)[0]:
-        raise AssertionError("%s wrote nothing within %.0f s" % (what, START))
-    return stream.readline().strip()
-
-
-def private_folders(root):
-    """A home folder and XDG folders under root, for the processes the test starts: what they
-    write as a user's caches (fontconfig's, dconf's), settings, data and runtime files (the
-    AT-SPI bus's socket) goes there."""
-    folders = {"HOME": root,
-               "XDG_CACHE_HOME": os.path.join(root, ".cache"),
-               "XDG_CONFIG_HOME": os.path.join(root, ".config"),
-               "XDG_DATA_HOME": os.path.join(root, ".local", "share"),
-               "XDG_RUNTIME_DIR": os.path.join(root, "runtime")}
-    for folder in folders.values():
-        os.makedirs(folder, mode=0o700, exist_ok=True)
-    return folders
-
-
-def window_list(env):
-    """The X server's top-level windows, one a line, as xwininfo names and places them, with
-    whether each is mapped."""
-    try:
-        tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True,
-                              text=True, timeout=WAIT).stdout
-    except subprocess.SubprocessError as error:
-        return "no window list: %s" % error
-    lines = []
-    for line in tree.splitlines():
-        line = line.strip()
-        if not line.startswith("0x"):
-            continue
-        info = subprocess.run(["xwininfo", "-id", line.split()[0]], env=env,
-                              capture_output=True, text=True, timeout=WAIT).stdout
-        state = next((item.split(":", 1)[1].strip() for item in info.splitlines()
-                      if item.strip().startswith("Map State:")), "?")
-        lines.append("  %s, %s" % (line, state))
-    return "the windows on %s:\n%s" % (env["DISPLAY"], "\n".join(lines))
-
-
-def descendants(accessible):
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 # Every process the test started, stopped however the test ends.
-PROCESSES = Processes()
+PROCESSES = session.Processes(CEILINGS)
 
 
 class AccessibilityTree(unittest.TestCase):
@@ -176,81 +56,28 @@ class AccessibilityTree(unittest.TestCase):
 
     @classmethod
     def start_session(cls):
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND"))}
-        env.update(private_folders(os.path.join(cls.folder.name, "home")))
-        read_end, write_end = os.pipe()
-        # Without autorepeat (-r): on a busy machine a typed key could stay down long enough.
-        cls.processes.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-r", "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"], env,
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            display = read_line(numbers, "Xvfb")
-        if not display:
-            raise AssertionError("Xvfb did not start")
-        env["DISPLAY"] = ":" + display
-
-        bus = cls.processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                  env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True)
-        env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "dbus-daemon")
-        cls.processes.start([BUS_LAUNCHER, "--launch-immediately"], env,
-                            stderr=subprocess.DEVNULL)
-
-        # pyatspi finds the AT-SPI bus through the session bus at its first use; it keeps to
-        # the test's folders too.
-        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_CACHE_HOME",
-                    "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
-            os.environ[key] = env[key]
-        global pyatspi, GLib
+        env = session.private_environment(os.path.join(cls.folder.name, "home"))
+        session.start(cls.processes, env, CEILINGS)
+        global pyatspi
         import pyatspi
-        from gi.repository import GLib
         cls.env = env
 
     def setUp(self):
         home = os.path.join(self.folder.name, self.id().rsplit(".", 1)[-1])
-        for folder in ("config", "config-dirs"):
-            os.makedirs(os.path.join(home, folder))
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb", LC_ALL="de_DE.UTF-8",
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_CONFIG_DIRS=os.path.join(home, "config-dirs"))
-        # Into a file, which never fills up as a pipe could while a long report is written.
-        self.report = open(os.path.join(home, "stderr"), "w+")
-        self.addCleanup(self.report.close)
-        self.program = self.processes.start([PROGRAM], env, stderr=self.report)
+        env = session.program_environment(self.env, home)
+        self.program = session.Program(self.processes, [PROGRAM], env, home)
         self.addCleanup(self.stop_program)
         self.application = self.wait_for("Project1 in the AT-SPI registry",
-                                         self.find_application, START)
+                                         lambda: session.application_of(self.program.process.pid),
+                                         CEILINGS.start)
 
-    def wait_for(self, what, condition, seconds=WAIT):
-        return wait_for(what, condition, seconds, self.circumstances)
-
-    def circumstances(self):
-        """Whether the program runs, what it has written to its standard error so far, and
-        the windows on the X server."""
-        self.report.flush()
-        with open(self.report.name) as written:
-            errors = written.read().strip() or "(empty)"
-        running = "still running" if self.program.poll() is None else "no longer running"
-        return "Project1 is %s; its standard error so far: %s\n%s" % (
-            running, errors, window_list(self.env))
+    def wait_for(self, what, condition, seconds=CEILINGS.wait):
+        return session.wait_for(what, condition, seconds, self.program.circumstances)
 
     def stop_program(self):
         # SIGTERM ends the program cleanly with 0; a sanitizer's report ends it with 86.
-        self.processes.stop(self.program)
-        self.processes.started.remove(self.program)
-        self.report.seek(0)
-        self.assertEqual(self.program.returncode, 0, self.report.read())
-
-    def find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.get_process_id() == self.program.pid:
-                return application
-        return None
+        status, errors = self.program.stop()
+        self.assertEqual(status, 0, errors)
 
     def showing_windows(self):
         windows = (self.application.getChildAtIndex(index)
@@ -265,14 +92,16 @@ class AccessibilityTree(unittest.TestCase):
             return self.wait_for("the window " + repr(name), find)
         except AssertionError as failure:
             # What shows instead, the wrong-password message say, tells what went wrong.
-            shown = [[window.name] + [item.name for item in descendants(window) if item.name]
+            shown = [[window.name]
+                     + [item.name for item in session.descendants(window) if item.name]
                      for window in self.showing_windows()]
             raise AssertionError("%s; shown instead: %r" % (failure, shown)) from None
 
     def test_loginWindowAndContentWindow(self):
         login = self.showing_window(LOGIN_CAPTION)
         self.assertEqual(login.getRoleName(), "frame")
-        seen = {(item.getRoleName(), item.name) for item in descendants(login) if showing(item)}
+        seen = {(item.getRoleName(), item.name) for item in session.descendants(login)
+                if showing(item)}
         for expected in [("password text", "type the paswoord here"),
                          ("text", "الوقت"),
                          ("text", "التاريخ"),
@@ -324,7 +153,8 @@ class AccessibilityTree(unittest.TestCase):
         # The clock boxes are filled by the first tick, a second after the window shows.
         time_box = named(content, "text", "الوقت")
         self.wait_for("the time in its box", lambda: time_box.queryText().characterCount == 8)
-        seen = {(item.getRoleName(), item.name) for item in descendants(content) if showing(item)}
+        seen = {(item.getRoleName(), item.name) for item in session.descendants(content)
+                if showing(item)}
         # MS Sans Serif's line is 37 pixels at its 32.
         self.assertEqual(in_client(time_box, place(content)), (688, 200, 153, 45))
         self.assertEqual(in_client(named(content, "text", "التاريخ"), place(content)),
@@ -334,7 +164,7 @@ class AccessibilityTree(unittest.TestCase):
                          (LABEL, "قرطاف للبرمجيات"), (LABEL, "** 2008 / 2009 **")]:
             self.assertIn(expected, seen)
         # One picture at a time: the waterfall, or for two seconds in ten the credits.
-        pictures = [item.name for item in descendants(content)
+        pictures = [item.name for item in session.descendants(content)
                     if item.getRoleName() == "image" and showing(item)]
         self.assertEqual(len(pictures), 1, pictures)
         self.assertIn(pictures[0], [
@@ -358,8 +188,8 @@ class AccessibilityTree(unittest.TestCase):
         self.set_selection("primary", middle)
         x, y, width, height = place(box)
         self.xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
-        wait_for("the password box focused",
-                 lambda: box.getState().contains(pyatspi.STATE_FOCUSED))
+        session.wait_for("the password box focused",
+                         lambda: box.getState().contains(pyatspi.STATE_FOCUSED), CEILINGS.wait)
 
         told = []
         def listener(event):
@@ -412,17 +242,15 @@ class AccessibilityTree(unittest.TestCase):
             self.pump(0.05)
             return box.queryText().characterCount == count
         try:
-            wait_for("%d characters in the password box" % count, done)
+            session.wait_for("%d characters in the password box" % count, done, CEILINGS.wait)
         except AssertionError as failure:
             raise AssertionError("%s; it holds %d" % (failure, box.queryText().characterCount))
 
     @staticmethod
     def pump(seconds):
-        context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
+            session.deliver_events()
             time.sleep(0.01)
 
     @staticmethod
@@ -443,15 +271,17 @@ class AccessibilityTree(unittest.TestCase):
                                      stderr=subprocess.DEVNULL)
         owner.stdin.write(text.encode())
         owner.stdin.close()
-        wait_for("the %s selection" % selection, lambda: self.selection(selection) == text)
+        session.wait_for("the %s selection" % selection, lambda: self.selection(selection) == text,
+                         CEILINGS.wait)
 
     def selection(self, selection):
         result = subprocess.run(["xclip", "-o", "-selection", selection], env=self.env,
-                                capture_output=True, timeout=WAIT)
+                                capture_output=True, timeout=CEILINGS.wait)
         return result.stdout.decode() if result.returncode == 0 else None
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=WAIT)
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True,
+                       timeout=CEILINGS.wait)
 
 
 # Qt 6.4 tells static text as a label; a newer bridge may say "static".
@@ -475,7 +305,7 @@ def in_client(accessible, window):
 
 
 def named(root, role, name):
-    for item in descendants(root):
+    for item in session.descendants(root):
         if item.getRoleName() == role and item.name == name:
             return item
     raise AssertionError("no %s named %r" % (role, name))
