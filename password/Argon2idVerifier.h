@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DigestVerifier.h"
 #include "PasswordDigest.h"
-#include "services/DigestVerifier.h"
 
 // The program's verification: Argon2id, through libsodium.
 class Argon2idVerifier : public DigestVerifier

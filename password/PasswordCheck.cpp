@@ -1,11 +1,11 @@
 #include "PasswordCheck.h"
 
 #include "Argon2idVerifier.h"
+#include "Exception.h"
 #include "PasswordDigest.h"
+#include "PasswordTexts.h"
 #include "SecretBuffer.h"
 #include "StoredDigest.h"
-#include "components/Exception.h"
-#include "texts/PlatformTexts.h"
 
 #include <utility>
 
@@ -48,7 +48,7 @@ bool PasswordCheck::Matches(const QString &typedText) const
 std::optional<QString> PasswordCheck::StartupNotice() const
 {
     if (const std::optional<QString> &failure = TakenReading().failure)
-        return QStringLiteral("Project1: ") + PlatformTexts::NoPasswordAccepted(*failure);
+        return QStringLiteral("Project1: ") + PasswordTexts::NoPasswordAccepted(*failure);
     if (TakenReading().stored)
         return std::nullopt;
     return DemonstrationNotice();
@@ -75,9 +75,9 @@ PasswordCheck::Reading PasswordCheck::Read(const SettingsLocation &location)
             return {};
         QByteArray digest = stored->value.toUtf8();
         if (!PasswordDigest::IsArgon2id(digest))
-            return {std::nullopt, PlatformTexts::SettingNotArgon2id(stored->file)};
+            return {std::nullopt, PasswordTexts::SettingNotArgon2id(stored->file)};
         if (!PasswordDigest::IsWithinMaximumCost(digest))
-            return {std::nullopt, PlatformTexts::SettingTooCostly(stored->file)};
+            return {std::nullopt, PasswordTexts::SettingTooCostly(stored->file)};
         return {std::move(digest), std::nullopt};
     } catch (const Exception &failure) {
         return {std::nullopt, failure.Message()};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DigestVerifier.h"
 #include "SecretBuffer.h"
 #include "SettingsLocation.h"
-#include "services/DigestVerifier.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PasswordDigest.h"
-#include "texts/PlatformTexts.h"
+#include "PasswordTexts.h"
 
-#include "components/Exception.h"
+#include "Exception.h"
 
 #include <QRegularExpression>
 
@@ -69,7 +69,7 @@ void InitSodium()
     // process; its answer is kept from the first call.
     static const bool ready = sodium_init() >= 0;
     if (!ready)
-        throw Exception(PlatformTexts::SodiumUnavailable());
+        throw Exception(PasswordTexts::SodiumUnavailable());
 }
 
 QByteArray Make(QByteArrayView password, Cost cost)
@@ -79,7 +79,7 @@ QByteArray Make(QByteArrayView password, Cost cost)
     const int made =
         crypto_pwhash_str(digest, password.data(), password.size(), cost.opslimit, cost.memlimit);
     if (made != 0)
-        throw Exception(PlatformTexts::NoMemoryToMakeDigest());
+        throw Exception(PasswordTexts::NoMemoryToMakeDigest());
     return QByteArray(digest);
 }
 
@@ -110,7 +110,7 @@ bool Verify(const QByteArray &digest, QByteArrayView password)
             password.isEmpty() ? "" : password.data(), password.size(),
             reinterpret_cast<const unsigned char *>(parts->salt.constData()), parts->cost.opslimit,
             parts->cost.memlimit, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw Exception(PlatformTexts::NoMemoryToVerify());
+        throw Exception(PasswordTexts::NoMemoryToVerify());
     const bool same = sodium_memcmp(hash.constData(), parts->hash.constData(), hash.size()) == 0;
     sodium_memzero(hash.data(), hash.size());
     return same;

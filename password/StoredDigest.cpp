@@ -1,9 +1,9 @@
 #include "StoredDigest.h"
 
+#include "Exception.h"
+#include "PasswordTexts.h"
 #include "SettingsFile.h"
 #include "SettingsText.h"
-#include "components/Exception.h"
-#include "texts/PlatformTexts.h"
 
 #include <cstring>
 
@@ -15,32 +15,32 @@ QString ProblemText(const SettingsProblem &problem)
     case SettingsProblem::Kind::SystemError:
         return QString::fromLocal8Bit(std::strerror(problem.systemError));
     case SettingsProblem::Kind::DanglingLink:
-        return PlatformTexts::FileIsDanglingLink();
+        return PasswordTexts::FileIsDanglingLink();
     case SettingsProblem::Kind::DanglingFolderLink:
-        return PlatformTexts::FolderIsDanglingLink(problem.subject);
+        return PasswordTexts::FolderIsDanglingLink(problem.subject);
     case SettingsProblem::Kind::NotARegularFile:
-        return PlatformTexts::FileNotRegular();
+        return PasswordTexts::FileNotRegular();
     case SettingsProblem::Kind::TooLarge:
-        return PlatformTexts::FileTooLarge();
+        return PasswordTexts::FileTooLarge();
     case SettingsProblem::Kind::Empty:
-        return PlatformTexts::FileEmpty();
+        return PasswordTexts::FileEmpty();
     case SettingsProblem::Kind::NotText:
-        return PlatformTexts::LineNotText(problem.line);
+        return PasswordTexts::LineNotText(problem.line);
     case SettingsProblem::Kind::MalformedLine:
-        return PlatformTexts::LineMalformed(problem.line);
+        return PasswordTexts::LineMalformed(problem.line);
     case SettingsProblem::Kind::DuplicateSetting:
-        return PlatformTexts::SettingTwice(problem.line, problem.otherLine);
+        return PasswordTexts::SettingTwice(problem.line, problem.otherLine);
     case SettingsProblem::Kind::NearMissKey:
-        return PlatformTexts::KeyNearMiss(problem.line, problem.subject);
+        return PasswordTexts::KeyNearMiss(problem.line, problem.subject);
     case SettingsProblem::Kind::NearMissHeader:
-        return PlatformTexts::HeaderNearMiss(problem.line, problem.otherLine, problem.subject);
+        return PasswordTexts::HeaderNearMiss(problem.line, problem.otherLine, problem.subject);
     }
     return {};
 }
 
 [[noreturn]] void Refuse(const QString &file, const SettingsProblem &problem)
 {
-    throw Exception(PlatformTexts::SettingUnreadable(file, ProblemText(problem)));
+    throw Exception(PasswordTexts::SettingUnreadable(file, ProblemText(problem)));
 }
 
 std::optional<QString> ReadFrom(const QString &path)

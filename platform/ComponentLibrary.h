@@ -1,12 +1,12 @@
 #pragma once
 
 // Everything a window's unit uses of the component layer.
+#include "Exception.h"
 #include "application/Application.h"
 #include "application/ShowMessage.h"
 #include "components/Button.h"
 #include "components/Colors.h"
 #include "components/Edit.h"
-#include "components/Exception.h"
 #include "components/Form.h"
 #include "components/Image.h"
 #include "components/Label.h"

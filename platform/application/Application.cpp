@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "components/Exception.h"
+#include "Exception.h"
 #include "components/Form.h"
 #include "qt/ApplicationEvents.h"
 #include "qt/HiddenWindowInput.h"

@@ -1,6 +1,6 @@
 #include "Description.h"
 
-#include "components/Exception.h"
+#include "Exception.h"
 #include "texts/PlatformTexts.h"
 
 namespace {

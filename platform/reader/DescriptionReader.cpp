@@ -2,8 +2,8 @@
 
 #include "ComponentClasses.h"
 #include "Description.h"
+#include "Exception.h"
 #include "ReadContext.h"
-#include "components/Exception.h"
 #include "components/Form.h"
 #include "components/FormInternals.h"
 #include "texts/PlatformTexts.h"

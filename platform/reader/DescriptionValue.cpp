@@ -1,6 +1,6 @@
 #include "DescriptionValue.h"
 
-#include "components/Exception.h"
+#include "Exception.h"
 #include "texts/PlatformTexts.h"
 
 DescriptionValue::DescriptionValue(Kind kind, int integer, const QString &text,

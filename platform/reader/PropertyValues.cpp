@@ -1,7 +1,7 @@
 #include "PropertyValues.h"
 
 #include "DescriptionValue.h"
-#include "components/Exception.h"
+#include "Exception.h"
 #include "components/Font.h"
 #include "components/Form.h"
 #include "texts/PlatformTexts.h"

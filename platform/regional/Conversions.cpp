@@ -1,7 +1,7 @@
 #include "Conversions.h"
 #include "texts/PlatformTexts.h"
 
-#include "components/Exception.h"
+#include "Exception.h"
 
 #include <cstdint>
 #include <optional>

@@ -38,25 +38,6 @@ QString CharacterExpected(QChar expected);
 QString EndOfLineExpected();
 QString NestingTooDeep(int maximum);
 
-// The password check, its digests and the settings files that hold one.
-QString SettingUnreadable(const QString &file, const QString &why);
-QString SettingNotArgon2id(const QString &file);
-QString SettingTooCostly(const QString &file);
-QString NoPasswordAccepted(const QString &why);
-QString FileIsDanglingLink();
-QString FolderIsDanglingLink(const QString &folder);
-QString FileNotRegular();
-QString FileTooLarge();
-QString FileEmpty();
-QString LineNotText(int line);
-QString LineMalformed(int line);
-QString SettingTwice(int line, int otherLine);
-QString KeyNearMiss(int line, const QString &key);
-QString HeaderNearMiss(int line, int headerLine, const QString &header);
-QString SodiumUnavailable();
-QString NoMemoryToMakeDigest();
-QString NoMemoryToVerify();
-
 // The system menu of a window, with the letters that choose its commands.
 QString MenuRestore();
 QString MenuMove();

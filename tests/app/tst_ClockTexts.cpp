@@ -1,6 +1,6 @@
 #include "ClockTexts.h"
+#include "Exception.h"
 #include "FakeRegionalItems.h"
-#include "components/Exception.h"
 #include "regional/DateTimeText.h"
 
 #include <QTest>

@@ -1,4 +1,5 @@
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
+    ${ROOT}/base/*.cpp ${ROOT}/base/*.h
     ${ROOT}/platform/*.cpp ${ROOT}/platform/*.h ${ROOT}/app/*.cpp ${ROOT}/app/*.h
     ${ROOT}/password/*.cpp ${ROOT}/password/*.h
     ${ROOT}/tools/*.cpp ${ROOT}/tools/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h

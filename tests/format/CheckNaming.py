@@ -32,7 +32,7 @@ import time
 
 import yaml
 
-PROJECT_FOLDERS = re.compile(r'^(platform|app|password|tools|tests|bench)/')
+PROJECT_FOLDERS = re.compile(r'^(base|platform|app|password|tools|tests|bench)/')
 QTEST_FILE = re.compile(r'(^|/)tst_[^/]*\.cpp$')
 MOC_INCLUDE = re.compile(r'^-I.*_autogen/include/?$')
 NAMING_CHECK = 'readability-identifier-naming'

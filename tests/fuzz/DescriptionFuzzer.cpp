@@ -1,8 +1,8 @@
 // Reads any text as a window description into a form with the login window's fields: the
 // reader may refuse it with EReadError, but nothing else may escape, crash or leak.
+#include "Exception.h"
 #include "FakeServices.h"
 #include "FuzzForm.h"
-#include "components/Exception.h"
 #include "reader/DescriptionReader.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Takes any bytes for a stored digest. The checks may answer either way but must agree: a
 // digest within the cost is Argon2id, and one that verifies is within the cost. Verifying
 // makes the hash, so only digests that cost next to nothing are verified.
+#include "Exception.h"
 #include "FuzzFailure.h"
 #include "PasswordDigest.h"
-#include "components/Exception.h"
 
 #include <QRegularExpression>
 

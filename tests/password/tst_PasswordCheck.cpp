@@ -1,7 +1,7 @@
+#include "Exception.h"
 #include "FakeServices.h"
 #include "PasswordCheck.h"
 #include "PasswordDigest.h"
-#include "components/Exception.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "Exception.h"
 #include "PasswordDigest.h"
-#include "components/Exception.h"
 
 #include <QTest>
 

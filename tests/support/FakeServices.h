@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DigestVerifier.h"
 #include "application/Application.h"
-#include "services/DigestVerifier.h"
 #include "services/MessageBoxes.h"
 #include "services/ScreenMetrics.h"
 #include "services/SystemClock.h"

@@ -1,8 +1,8 @@
 #include "EchoOffTerminal.h"
 
 #include "EndingSignals.h"
+#include "Exception.h"
 #include "SystemError.h"
-#include "components/Exception.h"
 
 #include <sys/signalfd.h>
 #include <unistd.h>

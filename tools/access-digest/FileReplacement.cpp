@@ -1,9 +1,9 @@
 #include "FileReplacement.h"
 
+#include "Exception.h"
 #include "Interrupted.h"
 #include "ReplacementTemporaries.h"
 #include "SystemError.h"
-#include "components/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "PasswordInput.h"
 
 #include "EchoOffTerminal.h"
+#include "Exception.h"
 #include "SystemError.h"
-#include "components/Exception.h"
 
 #include <QStringDecoder>
 

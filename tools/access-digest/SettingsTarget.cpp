@@ -1,12 +1,12 @@
 #include "SettingsTarget.h"
 
 #include "DigestRewrite.h"
+#include "Exception.h"
 #include "FileReplacement.h"
 #include "ProblemText.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "SystemError.h"
-#include "components/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>

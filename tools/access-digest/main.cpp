@@ -1,10 +1,10 @@
 // access-digest: makes the Argon2id digest of a password for Project1's setting
 // AccessPasswordDigest, and stores it on request.
 
+#include "Exception.h"
 #include "PasswordDigest.h"
 #include "PasswordInput.h"
 #include "SettingsTarget.h"
-#include "components/Exception.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 //                                Qt's locale, formats and AM/PM texts that the layout
 //                                comes from
 #include "ClockTexts.h"
-#include "components/Exception.h"
+#include "Exception.h"
 #include "regional/DateTimeText.h"
 #include "regional/FormatSettings.h"
 #include "regional/LocaleRegionalItems.h"

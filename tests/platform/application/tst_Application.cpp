@@ -1,6 +1,6 @@
+#include "Exception.h"
 #include "FakeServices.h"
 #include "application/Application.h"
-#include "components/Exception.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "components/Exception.h"
+#include "Exception.h"
 #include "regional/CodePagePositions.h"
 #include "regional/Conversions.h"
 #include "regional/DateTimeText.h"

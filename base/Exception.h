@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The failures that handlers and the window-description reader raise. Each
-// remembers where in the program it was raised, for the fatal start-up report.
+// The failures that handlers, the window-description reader, the regional conversions and
+// the password check raise. Each remembers where in the program it was raised, for the
+// fatal start-up report.
 class Exception
 {
 public:
@@ -20,7 +21,7 @@ private:
     const void *raiseAddress;
 };
 
-#define PLATFORM_EXCEPTION(Name)                                                                   \
+#define PROJECT1_EXCEPTION(Name)                                                                   \
     class Name : public Exception                                                                  \
     {                                                                                              \
     public:                                                                                        \
@@ -28,8 +29,8 @@ private:
         QString ClassName() const override { return QStringLiteral(#Name); }                       \
     };
 
-PLATFORM_EXCEPTION(EConvertError)
-PLATFORM_EXCEPTION(EOutOfResources)
-PLATFORM_EXCEPTION(EReadError)
+PROJECT1_EXCEPTION(EConvertError)
+PROJECT1_EXCEPTION(EOutOfResources)
+PROJECT1_EXCEPTION(EReadError)
 
-#undef PLATFORM_EXCEPTION
+#undef PROJECT1_EXCEPTION
