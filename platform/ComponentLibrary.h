@@ -4,7 +4,6 @@
 #include "application/Application.h"
 #include "application/ShowMessage.h"
 #include "components/Button.h"
-#include "components/Colors.h"
 #include "components/Edit.h"
 #include "components/Exception.h"
 #include "components/Form.h"
@@ -12,3 +11,4 @@
 #include "components/Label.h"
 #include "components/Timer.h"
 #include "components/WindowRegion.h"
+#include "values/Colors.h"
