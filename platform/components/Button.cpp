@@ -1,9 +1,9 @@
 #include "Button.h"
 
+#include "FontMapping.h"
 #include "application/Application.h"
 #include "qt/ButtonWidget.h"
 #include "qt/ColorMapping.h"
-#include "qt/FontMapping.h"
 #include "reader/DescriptionValue.h"
 #include "reader/ReadContext.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Colors.h"
 #include "Component.h"
 #include "Font.h"
+#include "values/Colors.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 #include "Edit.h"
 
+#include "DesignedLine.h"
 #include "Exception.h"
 #include "qt/ColorMapping.h"
-#include "qt/DesignedLine.h"
 #include "qt/EditWidget.h"
 #include "qt/MaskedEditWidget.h"
 #include "reader/DescriptionValue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colors.h"
+#include "values/Colors.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "Form.h"
 
+#include "DesignedLine.h"
 #include "GraphicControl.h"
 #include "PaintedControlItems.h"
 #include "WinControl.h"
 #include "application/Application.h"
 #include "qt/ColorMapping.h"
-#include "qt/DesignedLine.h"
 #include "qt/FormWindow.h"
 #include "reader/DescriptionReader.h"
 #include "reader/DescriptionValue.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Colors.h"
 #include "Component.h"
 #include "Font.h"
 #include "qt/WindowOwner.h"
+#include "values/Colors.h"
 
 #include <QRect>
 #include <QString>

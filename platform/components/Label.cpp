@@ -1,9 +1,9 @@
 #include "Label.h"
 
 #include "Exception.h"
+#include "FontMapping.h"
 #include "WinControl.h"
 #include "qt/ColorMapping.h"
-#include "qt/FontMapping.h"
 #include "qt/TextLine.h"
 #include "reader/DescriptionValue.h"
 #include "reader/ReadContext.h"

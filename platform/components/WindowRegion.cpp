@@ -1,6 +1,5 @@
 #include "WindowRegion.h"
 
-#include "qt/CompositorShadow.h"
 #include "qt/FormWindow.h"
 
 TRegion CreateEllipticRgn(int left, int top, int right, int bottom)
@@ -13,11 +12,7 @@ void SetWindowRgn(TWindowHandle window, TRegion region, bool redraw)
 {
     if (!window)
         return;
-    if (region)
-        window->setMask(*region);
-    else
-        window->clearMask();
-    SetCastsShadow(window, !region);
+    window->SetShape(region.get());
     if (redraw)
         window->update();
 }

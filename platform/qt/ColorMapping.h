@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/Colors.h"
+#include "values/Colors.h"
 
 #include <QColor>
 #include <QPalette>

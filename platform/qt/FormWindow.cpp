@@ -2,12 +2,11 @@
 #include "texts/PlatformTexts.h"
 
 #include "Bevel.h"
-#include "CompositorShadow.h"
+#include "DisplaySystem.h"
 #include "FormAccessibility.h"
 #include "FormSurface.h"
 #include "TitleBar.h"
 #include "WindowOwner.h"
-#include "X11.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -107,6 +106,15 @@ void FormWindow::SetExtent(const QSize &extent)
     surface->setMinimumSize(extent);
 }
 
+void FormWindow::SetShape(const QRegion *region)
+{
+    if (region)
+        setMask(*region);
+    else
+        clearMask();
+    CurrentDisplaySystem().SetCastsShadow(*this, !region);
+}
+
 void FormWindow::BringToFront()
 {
     raise();
@@ -117,7 +125,7 @@ void FormWindow::ToggleMaximized()
 {
     // Where a window manager runs, it keeps the one maximized state, which it and the
     // program both change and both show.
-    if (WindowManagerRuns()) {
+    if (CurrentDisplaySystem().WindowManagerRuns()) {
         if (Maximized())
             showNormal();
         else
@@ -347,7 +355,7 @@ void FormWindow::paintEvent(QPaintEvent *)
 {
     // Painted only once it is on the screen, and so in its window manager's frame.
     if (std::exchange(frameToTell, false))
-        TellFrameOfShadow(this);
+        CurrentDisplaySystem().TellFrameOfShadow(*this);
     QPainter painter(this);
     PaintBevel(painter, rect(), Bevel::WindowFrame);
 }

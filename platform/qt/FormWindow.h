@@ -32,6 +32,9 @@ public:
     void AccessibleItemsChanged();
     void SetExtent(const QSize &extent);
     void SetFirstControl(QWidget *control) { firstControl = control; }
+    // Cuts the window, border and title bar included, to the region; none makes it
+    // rectangular again.
+    void SetShape(const QRegion *region);
     void BringToFront();
 
     // Maximized by the program itself, where no window manager runs, or by the window

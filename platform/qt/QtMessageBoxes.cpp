@@ -1,13 +1,13 @@
 #include "QtMessageBoxes.h"
 
-#include "CentredOnScreen.h"
+#include "DisplaySystem.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -52,9 +52,9 @@ void Run(QMessageBox::Icon icon, const QString &caption, const QString &text, bo
     const QWidget *active = QApplication::activeWindow();
     const QScreen *screen =
         active && active->screen() ? active->screen() : QGuiApplication::primaryScreen();
-    std::optional<CentredOnScreen> centring;
+    std::unique_ptr<QObject> centring;
     if (centred && screen)
-        centring.emplace(box, *screen);
+        centring = CurrentDisplaySystem().CentreOnScreen(box, *screen);
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #include "ScreenResolution.h"
 
-#include "X11.h"
+#include "DisplaySystem.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -61,12 +61,6 @@ ScreenResolutionFacts PrimaryScreenResolutionFacts()
         return facts;
     facts.pixels = screen->geometry().size();
     facts.millimetres = screen->physicalSize();
-    if (X11Connection()) {
-        if (const std::optional<QByteArray> resources = X11Resources())
-            facts.chosen = XftDpi(*resources);
-    } else if (const int logical = qRound(screen->logicalDotsPerInch());
-               logical != UsualPixelsPerInch) {
-        facts.chosen = logical;
-    }
+    facts.chosen = CurrentDisplaySystem().ChosenResolution(*screen);
     return facts;
 }

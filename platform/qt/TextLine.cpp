@@ -1,6 +1,6 @@
 #include "TextLine.h"
 
-#include "FontMapping.h"
+#include "ArabicFace.h"
 
 #include <QPainter>
 #include <QTextOption>

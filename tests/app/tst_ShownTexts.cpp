@@ -1,6 +1,6 @@
 #include "MissingGlyphs.h"
 #include "UnitsFixture.h"
-#include "qt/FontMapping.h"
+#include "components/FontMapping.h"
 
 #include <QApplication>
 #include <QTest>

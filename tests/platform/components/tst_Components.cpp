@@ -2,7 +2,7 @@
 #include "Focused.h"
 #include "ShownPixel.h"
 #include "TestForm.h"
-#include "qt/FontMapping.h"
+#include "components/FontMapping.h"
 #include "qt/FormWindow.h"
 #include "qt/LineEditWidget.h"
 #include "qt/TextLine.h"

@@ -11,10 +11,10 @@ class QEventLoop;
 class QScreen;
 class QWidget;
 
-// Centres a box that is about to be shown on a screen, as the user sees it: frame included.
-// A window manager frames the box once it is mapped. Where the manager says beforehand what
-// frame it will give it, the box is placed by that frame and shows up centred; else it is
-// placed by its own size. Whenever the frame's extents turn out otherwise, or change, while
+// Centres a box that is about to be shown on a screen of an X server, as the user sees it:
+// frame included. A window manager frames the box once it is mapped. Where the manager says
+// beforehand what frame it will give it, the box is placed by that frame and shows up centred; else
+// it is placed by its own size. Whenever the frame's extents turn out otherwise, or change, while
 // the box is still where it was put, it is centred again by them: so also where the manager
 // frames it late, and never away from where the user has moved it.
 class CentredOnScreen : public QObject, public QAbstractNativeEventFilter

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/Font.h"
+#include "Font.h"
 
 #include <QFont>
 

@@ -33,10 +33,6 @@ CentredOnScreen::CentredOnScreen(QWidget &box, const QScreen &screen)
     : box(box), centre(screen.geometry().center()), connection(X11Connection())
 {
     box.adjustSize();
-    if (!connection) {
-        box.move(centre - box.rect().center());
-        return;
-    }
     window = xcb_window_t(box.winId());
     extentsAtom = X11Atom(connection, "_NET_FRAME_EXTENTS");
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -46,8 +42,7 @@ CentredOnScreen::CentredOnScreen(QWidget &box, const QScreen &screen)
 
 CentredOnScreen::~CentredOnScreen()
 {
-    if (connection)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 // A manager that sets no extents at all is known to Qt by the windows it puts around the box:

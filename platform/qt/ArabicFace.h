@@ -1,11 +1,8 @@
 #pragma once
 
-#include "components/Font.h"
-
 #include <QFont>
+#include <QString>
 
-// The installed face that stands in for a design face, at the design's pixel height.
-QFont ToQFont(const TFont &font);
 // The face that an Arabic run of a font is drawn in, the design faces having no Arabic: the
 // first of Debian's Arabic faces, narrowest first, that has every letter of the run in the
 // font's style, or else upright. The font itself when none is installed.
