@@ -20,6 +20,13 @@
 namespace {
 
 const QString Head = QStringLiteral("object TestForm: TTestForm\n  Color = clBlack\n");
+// A masked box above a plain one of the same font and width: the plain box's layout of masks
+// tells where a click on the masked box lands.
+const QString MaskedAbovePlain = Head +
+                                 "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
+                                 "    Font.Height = -19\n  end\n"
+                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
+                                 "    Font.Height = -19\n  end\nend\n";
 
 // Counts the paint events that reach a widget, and the area they cover.
 class PaintCounter : public QObject
@@ -377,10 +384,7 @@ void tst_Components::maskedBoxLooksLikeItsMaskTyped()
     QFETCH(bool, focused);
     TestApplication test;
     TTestForm form(&test.application, {"Edit1", "Edit2"});
-    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
-                                 "    Font.Height = -19\n  end\n"
-                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
-                                 "    Font.Height = -19\n  end\nend\n");
+    ReadDescription(form, MaskedAbovePlain);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
     const auto shown = [&](TEdit *edit, const QString &typed) {
@@ -423,10 +427,7 @@ void tst_Components::maskedBoxTakesTheMouse()
 {
     TestApplication test;
     TTestForm form(&test.application, {"Edit1", "Edit2"});
-    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
-                                 "    Font.Height = -19\n  end\n"
-                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
-                                 "    Font.Height = -19\n  end\nend\n");
+    ReadDescription(form, MaskedAbovePlain);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
     form.Edit1->SetText(QStringLiteral("0123456789"));
@@ -486,10 +487,7 @@ void tst_Components::maskedBoxClickedBesideAPair()
     QFETCH(QString, expected);
     TestApplication test;
     TTestForm form(&test.application, {"Edit1", "Edit2"});
-    ReadDescription(form, Head + "  object Edit1: TEdit\n    Width = 121\n    PasswordChar = '#'\n"
-                                 "    Font.Height = -19\n  end\n"
-                                 "  object Edit2: TEdit\n    Top = 40\n    Width = 121\n"
-                                 "    Font.Height = -19\n  end\nend\n");
+    ReadDescription(form, MaskedAbovePlain);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
     form.Edit1->SetText(QStringLiteral("0\U0001F60023"));
