@@ -558,7 +558,7 @@ def main():
     parser.add_argument('--no-build', action='store_true')
     parser.add_argument('--quick', action='store_true', help='fewer and shorter rounds (~4 min)')
     parser.add_argument('--lanes', type=int, default=5, help='X servers at once (5)')
-    parser.add_argument('--runs', type=int, help='idle rounds (8; quick 2)')
+    parser.add_argument('--runs', type=int, help='idle rounds (12; quick 2)')
     parser.add_argument('--start-runs', type=int, help='timed start-up rounds (10; quick 3)')
     parser.add_argument('--callgrind-runs', type=int, help='callgrind rounds (3; quick 1)')
     parser.add_argument('--paste-runs', type=int, help='10 MB paste rounds (3; quick 1)')
@@ -569,7 +569,7 @@ def main():
     parser.add_argument('--verbose', action='store_true', help='print each round as it ends')
     args = parser.parse_args()
     quick = args.quick
-    args.runs = args.runs or (2 if quick else 8)
+    args.runs = args.runs or (2 if quick else 12)
     args.start_runs = args.start_runs or (3 if quick else 10)
     args.callgrind_runs = args.callgrind_runs if args.callgrind_runs is not None else (
         1 if quick else 3)
@@ -619,7 +619,8 @@ def main():
     if args.json:
         medians = {p.name: {key: p.Median(key) for key in p.values} for p in programs}
         with open(args.json, 'w') as f:
-            json.dump({'medians': medians, 'targets': summary}, f, indent=1)
+            rounds = {p.name: p.values for p in programs}
+            json.dump({'medians': medians, 'targets': summary, 'rounds': rounds}, f, indent=1)
 
 
 if __name__ == '__main__':
