@@ -155,7 +155,8 @@ int Launch(Display *display, int argc, char **argv)
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    const double deadline = start + 60;
+    // Long enough for a start under valgrind on a busy machine.
+    const double deadline = start + 300;
     XEvent event;
     while (NextEvent(display, event, deadline)) {
         if (const Window window = Handle(display, event, child); window != 0) {
@@ -191,7 +192,7 @@ int Click(Display *display, int x, int y, long pid)
     const double start = Now();
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
-    const double deadline = start + 30;
+    const double deadline = start + 120;
     XEvent event;
     while (NextEvent(display, event, deadline)) {
         if (const Window window = Handle(display, event, pid); window != 0) {
