@@ -86,6 +86,8 @@ private slots:
     void scalingForTheScreen();
     void writingTheSameValueRepaintsNothing();
     void onlyControlsInTheChangedAreaArePainted();
+    void labelShowsEveryChangeOfItsLook_data();
+    void labelShowsEveryChangeOfItsLook();
     void buttonPressedByClickSpaceAndEnter();
     void timerTicksUnderTheGuardUntilDestroyed();
 };
@@ -816,6 +818,63 @@ void tst_Components::onlyControlsInTheChangedAreaArePainted()
     QCOMPARE(painted.pixelColor(form.Label1->BoundsRect().center()).alpha(), 255);
     QCOMPARE(painted.pixelColor(form.Label2->BoundsRect().center()).alpha(), 255);
     QCOMPARE(painted.pixelColor(QPoint(105, 105)), QColor(Qt::transparent));
+}
+
+void tst_Components::labelShowsEveryChangeOfItsLook_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+         {"caption", "font name", "font height", "bold", "font colour", "colour", "width"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// A label shown in one colour, then another, then the first again, and changed: it shows what
+// a label that never showed before shows with the same look.
+void tst_Components::labelShowsEveryChangeOfItsLook()
+{
+    QFETCH(QString, change);
+    // Of a fixed size, so that no change but that of the width changes it.
+    const QString description = Head +
+                                "  object Label1: TLabel\n    AutoSize = False\n    Width = 200\n"
+                                "    Height = 30\n    Caption = 'Over the picture'\n"
+                                "    Font.Color = clWhite\n    Font.Height = -16\n  end\nend\n";
+    const auto apply = [&](TLabel &label) {
+        if (change == QLatin1String("caption"))
+            label.SetCaption(QStringLiteral("Under the picture"));
+        else if (change == QLatin1String("font name"))
+            label.Font().SetName(QStringLiteral("Courier New"));
+        else if (change == QLatin1String("font height"))
+            label.Font().SetHeight(-19);
+        else if (change == QLatin1String("bold"))
+            label.Font().SetStyle(true, false);
+        else if (change == QLatin1String("font colour"))
+            label.Font().SetColor(clYellow);
+        else if (change == QLatin1String("colour"))
+            label.SetColor(clRed);
+        else if (change == QLatin1String("width"))
+            label.SetBounds(label.Left(), label.Top(), label.Width() / 2, label.Height());
+    };
+    const auto shown = [](TTestForm &form) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        form.Handle()->Owner().PaintClientArea(painter, QRect(0, 0, 400, 300));
+        return image;
+    };
+    TestApplication test;
+    TTestForm fresh(&test.application, {"Label1"});
+    ReadDescription(fresh, description);
+    fresh.Label1->Font().SetColor(clBlue);
+    fresh.Label1->Font().SetColor(clWhite);
+    apply(*fresh.Label1);
+    TTestForm shownBefore(&test.application, {"Label1"});
+    ReadDescription(shownBefore, description);
+    for (const TColor colour : {clWhite, clBlue, clWhite}) {
+        shownBefore.Label1->Font().SetColor(colour);
+        shown(shownBefore);
+    }
+    apply(*shownBefore.Label1);
+    QCOMPARE(shown(shownBefore), shown(fresh));
 }
 
 void tst_Components::buttonPressedByClickSpaceAndEnter()
