@@ -9,10 +9,14 @@
 #include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -88,6 +92,8 @@ private slots:
     void onlyControlsInTheChangedAreaArePainted();
     void labelShowsEveryChangeOfItsLook_data();
     void labelShowsEveryChangeOfItsLook();
+    void editRepaintsOnlyWhatChanged_data();
+    void editRepaintsOnlyWhatChanged();
     void buttonPressedByClickSpaceAndEnter();
     void timerTicksUnderTheGuardUntilDestroyed();
 };
@@ -875,6 +881,65 @@ void tst_Components::labelShowsEveryChangeOfItsLook()
     }
     apply(*shownBefore.Label1);
     QCOMPARE(shown(shownBefore), shown(fresh));
+}
+
+void tst_Components::editRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("masked") << QStringLiteral("#");
+}
+
+// A new text repaints the inside of the box, a caret blink the caret; what the window holds
+// after either is what the box shows painted whole.
+void tst_Components::editRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, mask);
+    // In the program's style, inside whose frame the boxes paint the panel themselves.
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(previous); });
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head +
+                              "  Width = 200\n  Height = 100\n"
+                              "  object Edit1: TEdit\n    Width = 121\n" +
+                              (mask.isEmpty() ? QString() : "    PasswordChar = '" + mask + "'\n") +
+                              "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    form.Edit1->SetText(QStringLiteral("10:45:38"));
+    QCoreApplication::processEvents();
+    PaintCounter counter(box);
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
+    const QRect inside =
+        box->rect().adjusted(panel.lineWidth, panel.lineWidth, -panel.lineWidth, -panel.lineWidth);
+    // The box as the window's backing store holds it, which repaints change where they
+    // reach, and as it shows painted whole.
+    const auto held = [&] {
+        const auto *store = dynamic_cast<QImage *>(box->window()->backingStore()->paintDevice());
+        return store->copy(QRect(box->mapTo(box->window(), QPoint()), box->size()))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto whole = [&] {
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    form.Edit1->SetText(QStringLiteral("10:45:39"));
+    QTRY_VERIFY(!counter.painted.isEmpty());
+    QVERIFY(inside.contains(counter.painted.boundingRect()));
+    QTRY_COMPARE(held(), whole());
+
+    // A blink repaints the caret's neighbourhood, not the box. Grabbing paints the box too.
+    counter.painted = QRegion();
+    QTRY_VERIFY_WITH_TIMEOUT(!counter.painted.isEmpty(), 10000);
+    QVERIFY(counter.painted.boundingRect().width() < inside.width() / 4);
+    QTRY_COMPARE(held(), whole());
 }
 
 void tst_Components::buttonPressedByClickSpaceAndEnter()
