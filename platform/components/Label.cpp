@@ -5,6 +5,7 @@
 #include "WinControl.h"
 #include "qt/ColorMapping.h"
 #include "qt/TextLine.h"
+#include "qt/TextLinePictures.h"
 #include "reader/DescriptionValue.h"
 #include "reader/ReadContext.h"
 #include "texts/PlatformTexts.h"
@@ -75,8 +76,10 @@ void TLabel::Loaded()
 
 void TLabel::Changed(bool metricsChanged)
 {
-    if (metricsChanged)
+    if (metricsChanged) {
         line.reset();
+        pictures.Clear();
+    }
     TGraphicControl::Changed(metricsChanged);
     if (metricsChanged && loaded)
         AdjustSize();
@@ -92,12 +95,7 @@ void TLabel::AdjustSize()
 
 void TLabel::Paint(QPainter &painter) const
 {
-    painter.save();
-    painter.setClipRect(BoundsRect());
-    painter.fillRect(BoundsRect(), ToQColor(Color()));
-    painter.setPen(ToQColor(Font().Color()));
-    Line().Draw(painter, BoundsRect().topLeft());
-    painter.restore();
+    pictures.Draw(painter, Line(), BoundsRect(), ToQColor(Color()), ToQColor(Font().Color()));
 }
 
 AccessibleItem TLabel::Describe() const

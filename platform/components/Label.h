@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GraphicControl.h"
+#include "qt/TextLinePictures.h"
 
 #include <memory>
 
@@ -36,11 +37,12 @@ private:
     void AdjustSize();
     void NameFocusControl() const;
     // The caption laid out in the font, kept until either changes: a change of colour alone
-    // repaints with it.
+    // repaints with it, and with its pictures.
     const TextLine &Line() const;
 
     QString caption;
     mutable std::unique_ptr<TextLine> line;
+    mutable TextLinePictures pictures;
     TWinControl *focusControl = nullptr;
     bool autoSize = true;
     bool loaded = false;

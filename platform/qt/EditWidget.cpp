@@ -8,9 +8,11 @@ void EditWidget::SetText(const QString &value)
         ReplaceBesideComposition(value);
         return;
     }
-    setText(value);
-    // A system edit box shows a text written into it from its start.
-    setCursorPosition(0);
+    ChangeInside([&] {
+        setText(value);
+        // A system edit box shows a text written into it from its start.
+        setCursorPosition(0);
+    });
 }
 
 // Qt's setText resets the input method, which drops what it composes or commits it unfinished,

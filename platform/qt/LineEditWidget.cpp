@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QRegularExpression>
+#include <QStyleOptionFrame>
 #include <functional>
 #include <limits>
 
@@ -33,6 +35,35 @@ LineEditWidget::LineEditWidget()
     // public way to fix a line edit's direction.
     QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
     QLineEdit::keyPressEvent(&leftToRight);
+    setStyle(&panelStyle);
+}
+
+// Qt's destructors still look at the widget's style, after the style's own.
+LineEditWidget::~LineEditWidget()
+{
+    setStyle(nullptr);
+}
+
+QRect LineEditWidget::Inside() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+void LineEditWidget::ChangeInside(const std::function<void()> &change)
+{
+    const bool updating = updatesEnabled();
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    setAttribute(Qt::WA_UpdatesDisabled, !updating);
+    update(Inside());
+}
+
+void LineEditWidget::paintEvent(QPaintEvent *event)
+{
+    PanelRepainted(event->rect());
+    QLineEdit::paintEvent(event);
 }
 
 void LineEditWidget::SetLook(const QFont &font, const QColor &background, const QColor &text)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LinePanelStyle.h"
+
 #include <QClipboard>
 #include <QLineEdit>
+#include <functional>
 
 class QMenu;
 
@@ -11,6 +14,7 @@ class LineEditWidget : public QLineEdit
 {
 public:
     LineEditWidget();
+    ~LineEditWidget() override;
     void SetLook(const QFont &font, const QColor &background, const QColor &text);
 
     virtual QString Text() const = 0;
@@ -39,7 +43,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    // What the frame holds: the text, its selection and the caret.
+    QRect Inside() const;
+    // Makes a change of the text, the selection or the cursor, for which Qt would repaint the
+    // whole box, frame included, and repaints the inside alone: the clock writes a new text
+    // every second.
+    void ChangeInside(const std::function<void()> &change);
+    // The rectangle that the panel is painted for next.
+    void PanelRepainted(const QRect &rect) { panelStyle.SetRepainted(rect); }
 
     // Whether the middle button pasted the selection, as on every X desktop, by the same rule.
     bool PastedByMiddleButton(QMouseEvent *event);
+
+private:
+    LinePanelStyle panelStyle;
 };

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -68,31 +69,35 @@ void MaskedEditWidget::SetText(const QString &value)
 {
     if (secret.Equals(value))
         return;
-    Replace(0, secret.Size(), value);
-    // A system edit box shows a text written into it from its start.
-    setCursorPosition(0);
+    ChangeInside([&] {
+        Replace(0, secret.Size(), value);
+        // A system edit box shows a text written into it from its start.
+        setCursorPosition(0);
+    });
 }
 
 void MaskedEditWidget::Replace(int from, int to, QStringView typed)
 {
-    to = std::min(to, secret.Size());
-    const QScopedValueRollback guard(changing, true);
-    const int inserted = secret.Replace(from, to - from, typed);
-    if (to - from + inserted > LongChange) {
-        setText(QString(secret.Size(), mask));
-        setCursorPosition(from + inserted);
-    } else {
-        if (from < to) {
-            setSelection(from, to - from);
-            del();
+    ChangeInside([&] {
+        to = std::min(to, secret.Size());
+        const QScopedValueRollback guard(changing, true);
+        const int inserted = secret.Replace(from, to - from, typed);
+        if (to - from + inserted > LongChange) {
+            setText(QString(secret.Size(), mask));
+            setCursorPosition(from + inserted);
         } else {
-            setCursorPosition(from);
+            if (from < to) {
+                setSelection(from, to - from);
+                del();
+            } else {
+                setCursorPosition(from);
+            }
+            if (inserted > 0)
+                insert(QString(inserted, mask));
         }
-        if (inserted > 0)
-            insert(QString(inserted, mask));
-    }
-    if (text().size() != secret.Size())
-        ForeignChange();
+        if (text().size() != secret.Size())
+            ForeignChange();
+    });
 }
 
 void MaskedEditWidget::ReplaceSelection(QStringView typed)
@@ -338,8 +343,9 @@ void MaskedEditWidget::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // Qt's own painting as far as the frame, then the mask as the line shows it.
-void MaskedEditWidget::paintEvent(QPaintEvent *)
+void MaskedEditWidget::paintEvent(QPaintEvent *event)
 {
+    PanelRepainted(event->rect());
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -392,5 +398,5 @@ void MaskedEditWidget::UpdateCaret()
         blink.start(halfPeriod, this);
     else
         blink.stop();
-    update();
+    update(Inside());
 }

@@ -9,10 +9,14 @@
 #include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -86,6 +90,10 @@ private slots:
     void scalingForTheScreen();
     void writingTheSameValueRepaintsNothing();
     void onlyControlsInTheChangedAreaArePainted();
+    void labelShowsEveryChangeOfItsLook_data();
+    void labelShowsEveryChangeOfItsLook();
+    void editRepaintsOnlyWhatChanged_data();
+    void editRepaintsOnlyWhatChanged();
     void buttonPressedByClickSpaceAndEnter();
     void timerTicksUnderTheGuardUntilDestroyed();
 };
@@ -816,6 +824,122 @@ void tst_Components::onlyControlsInTheChangedAreaArePainted()
     QCOMPARE(painted.pixelColor(form.Label1->BoundsRect().center()).alpha(), 255);
     QCOMPARE(painted.pixelColor(form.Label2->BoundsRect().center()).alpha(), 255);
     QCOMPARE(painted.pixelColor(QPoint(105, 105)), QColor(Qt::transparent));
+}
+
+void tst_Components::labelShowsEveryChangeOfItsLook_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+         {"caption", "font name", "font height", "bold", "font colour", "colour", "width"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// A label shown in one colour, then another, then the first again, and changed: it shows what
+// a label that never showed before shows with the same look.
+void tst_Components::labelShowsEveryChangeOfItsLook()
+{
+    QFETCH(QString, change);
+    // Of a fixed size, so that no change but that of the width changes it.
+    const QString description = Head +
+                                "  object Label1: TLabel\n    AutoSize = False\n    Width = 200\n"
+                                "    Height = 30\n    Caption = 'Over the picture'\n"
+                                "    Font.Color = clWhite\n    Font.Height = -16\n  end\nend\n";
+    const auto apply = [&](TLabel &label) {
+        if (change == QLatin1String("caption"))
+            label.SetCaption(QStringLiteral("Under the picture"));
+        else if (change == QLatin1String("font name"))
+            label.Font().SetName(QStringLiteral("Courier New"));
+        else if (change == QLatin1String("font height"))
+            label.Font().SetHeight(-19);
+        else if (change == QLatin1String("bold"))
+            label.Font().SetStyle(true, false);
+        else if (change == QLatin1String("font colour"))
+            label.Font().SetColor(clYellow);
+        else if (change == QLatin1String("colour"))
+            label.SetColor(clRed);
+        else if (change == QLatin1String("width"))
+            label.SetBounds(label.Left(), label.Top(), label.Width() / 2, label.Height());
+    };
+    const auto shown = [](TTestForm &form) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        form.Handle()->Owner().PaintClientArea(painter, QRect(0, 0, 400, 300));
+        return image;
+    };
+    TestApplication test;
+    TTestForm fresh(&test.application, {"Label1"});
+    ReadDescription(fresh, description);
+    fresh.Label1->Font().SetColor(clBlue);
+    fresh.Label1->Font().SetColor(clWhite);
+    apply(*fresh.Label1);
+    TTestForm shownBefore(&test.application, {"Label1"});
+    ReadDescription(shownBefore, description);
+    for (const TColor colour : {clWhite, clBlue, clWhite}) {
+        shownBefore.Label1->Font().SetColor(colour);
+        shown(shownBefore);
+    }
+    apply(*shownBefore.Label1);
+    QCOMPARE(shown(shownBefore), shown(fresh));
+}
+
+void tst_Components::editRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("masked") << QStringLiteral("#");
+}
+
+// A new text repaints the inside of the box, a caret blink the caret; what the window holds
+// after either is what the box shows painted whole.
+void tst_Components::editRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, mask);
+    // In the program's style, inside whose frame the boxes paint the panel themselves.
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(previous); });
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head +
+                              "  Width = 200\n  Height = 100\n"
+                              "  object Edit1: TEdit\n    Width = 121\n" +
+                              (mask.isEmpty() ? QString() : "    PasswordChar = '" + mask + "'\n") +
+                              "    Font.Height = -19\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    auto *box = static_cast<QLineEdit *>(form.Edit1->Widget());
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    form.Edit1->SetText(QStringLiteral("10:45:38"));
+    QCoreApplication::processEvents();
+    PaintCounter counter(box);
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
+    const QRect inside =
+        box->rect().adjusted(panel.lineWidth, panel.lineWidth, -panel.lineWidth, -panel.lineWidth);
+    // The box as the window's backing store holds it, which repaints change where they
+    // reach, and as it shows painted whole.
+    const auto held = [&] {
+        const auto *store = dynamic_cast<QImage *>(box->window()->backingStore()->paintDevice());
+        return store->copy(QRect(box->mapTo(box->window(), QPoint()), box->size()))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto whole = [&] {
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    form.Edit1->SetText(QStringLiteral("10:45:39"));
+    QTRY_VERIFY(!counter.painted.isEmpty());
+    QVERIFY(inside.contains(counter.painted.boundingRect()));
+    QTRY_COMPARE(held(), whole());
+
+    // A blink repaints the caret's neighbourhood, not the box. Grabbing paints the box too.
+    counter.painted = QRegion();
+    QTRY_VERIFY_WITH_TIMEOUT(!counter.painted.isEmpty(), 10000);
+    QVERIFY(counter.painted.boundingRect().width() < inside.width() / 4);
+    QTRY_COMPARE(held(), whole());
 }
 
 void tst_Components::buttonPressedByClickSpaceAndEnter()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QRect>
+
+// The application's style for one edit box, with its panel painted cheaply where a repaint
+// lies inside the frame, as a caret blink or a new text does: there the panel is its base,
+// and the frame, which Qt would draw again line by line, is left as it is.
+class LinePanelStyle : public QProxyStyle
+{
+public:
+    LinePanelStyle();
+    // The rectangle the box repaints next, in its own coordinates.
+    void SetRepainted(const QRect &rect) { repainted = rect; }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    const bool plainInside;
+    QRect repainted;
+};
