@@ -83,6 +83,25 @@ private:
     mutable std::vector<PendingReference> references;
 };
 
+// The form and the components created on it are loading while the description is read and
+// the form is told it was, whether the reading ends or fails.
+class LoadingScope
+{
+public:
+    explicit LoadingScope(TForm &form) : form(form) { form.SetLoading(true); }
+    ~LoadingScope()
+    {
+        form.SetLoading(false);
+        for (TComponent *component : form.Components())
+            component->SetLoading(false);
+    }
+    LoadingScope(const LoadingScope &) = delete;
+    LoadingScope &operator=(const LoadingScope &) = delete;
+
+private:
+    TForm &form;
+};
+
 void ReadProperty(TComponent &target, const DescriptionProperty &property,
                   const FormReadContext &context)
 {
@@ -152,6 +171,7 @@ void ReadDescription(TForm &form, const QString &text)
     if (root->className != form.ClassName())
         throw EReadError(PlatformTexts::UnknownClass(root->className));
     form.SetName(root->name);
+    const LoadingScope loading(form);
     const FormReadContext context(form);
     ReadObject(form, form, *root, context);
     context.ResolveReferences();
