@@ -83,24 +83,13 @@ private:
     mutable std::vector<PendingReference> references;
 };
 
-// The form and the components created on it are loading while the description is read and
-// the form is told it was, whether the reading ends or fails.
-class LoadingScope
+// A form that could not be read loads no more, nor does anything on it.
+void StopLoading(TForm &form)
 {
-public:
-    explicit LoadingScope(TForm &form) : form(form) { form.SetLoading(true); }
-    ~LoadingScope()
-    {
-        form.SetLoading(false);
-        for (TComponent *component : form.Components())
-            component->SetLoading(false);
-    }
-    LoadingScope(const LoadingScope &) = delete;
-    LoadingScope &operator=(const LoadingScope &) = delete;
-
-private:
-    TForm &form;
-};
+    form.SetLoading(false);
+    for (TComponent *component : form.Components())
+        component->SetLoading(false);
+}
 
 void ReadProperty(TComponent &target, const DescriptionProperty &property,
                   const FormReadContext &context)
@@ -171,11 +160,17 @@ void ReadDescription(TForm &form, const QString &text)
     if (root->className != form.ClassName())
         throw EReadError(PlatformTexts::UnknownClass(root->className));
     form.SetName(root->name);
-    const LoadingScope loading(form);
-    const FormReadContext context(form);
-    ReadObject(form, form, *root, context);
-    context.ResolveReferences();
-    if (const QString field = FormInternals::UnfilledField(form); !field.isEmpty())
-        throw EReadError(PlatformTexts::FieldWithoutComponent(field));
+    // The form and what is created on it load until the form's Loaded ends it.
+    form.SetLoading(true);
+    try {
+        const FormReadContext context(form);
+        ReadObject(form, form, *root, context);
+        context.ResolveReferences();
+        if (const QString field = FormInternals::UnfilledField(form); !field.isEmpty())
+            throw EReadError(PlatformTexts::FieldWithoutComponent(field));
+    } catch (...) {
+        StopLoading(form);
+        throw;
+    }
     form.Loaded();
 }
