@@ -45,7 +45,7 @@ QFont ToQFont(const TFont &font)
     QFont result;
     // Liberation Sans stands in for a face that is not installed. Named beside one that is,
     // it would make Qt gather every font's fallback list when the font is first used.
-    if (QFontDatabase::families().contains(family))
+    if (!QFontDatabase::writingSystems(family).isEmpty())
         result.setFamilies(QStringList{family});
     else
         result.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});

@@ -12,7 +12,8 @@ namespace {
 // not be drawn in.
 bool DrawsAll(const QFont &font, const QString &text)
 {
-    if (!QFontDatabase::families(QFontDatabase::Arabic).contains(font.families().constFirst()))
+    if (!QFontDatabase::writingSystems(font.families().constFirst())
+             .contains(QFontDatabase::Arabic))
         return false;
     const QRawFont face = QRawFont::fromFont(font);
     if (!face.isValid() ||
