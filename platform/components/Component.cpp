@@ -13,7 +13,7 @@ QString TObject::ClassName() const
     return QString::fromLatin1(status == 0 ? demangled.get() : mangled);
 }
 
-TComponent::TComponent(TComponent *AOwner) : owner(AOwner)
+TComponent::TComponent(TComponent *AOwner) : owner(AOwner), loading(AOwner && AOwner->loading)
 {
     if (owner) {
         owner->components.push_back(this);

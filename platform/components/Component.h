@@ -44,6 +44,11 @@ public:
                               const ReadContext &context);
     // Called once the whole window description has been read.
     virtual void Loaded() {}
+    // Whether the component's description is being read: its properties then arrive one by
+    // one, and what they change is brought to the screen at Loaded, once. A component takes
+    // its owner's state when it is created.
+    bool Loading() const { return loading; }
+    void SetLoading(bool value) { loading = value; }
 
 protected:
     // A component came to or left this one's owner, which tells each component it owns:
@@ -54,4 +59,5 @@ private:
     QString name;
     TComponent *owner;
     std::vector<TComponent *> components;
+    bool loading = false;
 };

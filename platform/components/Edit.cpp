@@ -39,7 +39,8 @@ void TEdit::SetPasswordChar(QChar value)
         edit = new MaskedEditWidget(value);
     edit->SetText(text);
     SetWidget(edit);
-    ApplyLook();
+    if (!Loading())
+        ApplyLook();
 }
 
 bool TEdit::ReadProperty(const QString &property, const DescriptionValue &value,

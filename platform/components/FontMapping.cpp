@@ -1,5 +1,6 @@
 #include "FontMapping.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <array>
@@ -42,7 +43,12 @@ QFont ToQFont(const TFont &font)
 {
     const QString family = StandIn(font.Name());
     QFont result;
-    result.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
+    // Liberation Sans stands in for a face that is not installed. Named beside one that is,
+    // it would make Qt gather every font's fallback list when the font is first used.
+    if (!QFontDatabase::writingSystems(family).isEmpty())
+        result.setFamilies(QStringList{family});
+    else
+        result.setFamilies(QStringList{family, QStringLiteral("Liberation Sans")});
     result.setPixelSize(PixelSize(font, family));
     result.setBold(font.Bold());
     result.setItalic(font.Italic());

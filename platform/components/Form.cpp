@@ -146,9 +146,34 @@ bool TForm::ReadProperty(const QString &property, const DescriptionValue &value,
 void TForm::Loaded()
 {
     ScaleForScreen();
+    // A window that opens hidden beside the main one brings its controls' fonts to the screen
+    // when it is first shown: until then nothing of them is seen, and the start is quicker.
+    const bool waitForShow =
+        !visibleOnCreate && Application->MainForm() && Application->MainForm() != this;
     for (TComponent *component : Components())
-        component->Loaded();
+        if (!waitForShow || !dynamic_cast<TControl *>(component))
+            FinishLoading(*component);
+    SetLoading(false);
     ExtentChanged();
+}
+
+void TForm::FinishLoading(TComponent &component)
+{
+    component.SetLoading(false);
+    component.Loaded();
+}
+
+void TForm::LoadWaitingControls()
+{
+    bool waited = false;
+    for (TComponent *component : Components()) {
+        if (component->Loading()) {
+            FinishLoading(*component);
+            waited = true;
+        }
+    }
+    if (waited)
+        ExtentChanged();
 }
 
 // On a screen of another resolution the window's font is scaled first; when its
@@ -173,6 +198,7 @@ void TForm::PlaceOnFirstShow()
     if (shown)
         return;
     shown = true;
+    LoadWaitingControls();
     if (position != TPosition::poDesktopCenter)
         return;
     const QRect desktop = Application->DesktopRect();

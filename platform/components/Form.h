@@ -112,6 +112,9 @@ private:
     std::vector<AccessibleItem> AccessibleItems() const override;
 
     void ScaleForScreen();
+    static void FinishLoading(TComponent &component);
+    // Loads the controls that wait for the window's first showing.
+    void LoadWaitingControls();
     void PlaceOnFirstShow();
 
     std::unique_ptr<FormWindow> window;

@@ -82,7 +82,7 @@ void TWinControl::VisibilityChanged()
 
 void TWinControl::Changed(bool metricsChanged)
 {
-    if (!widget)
+    if (!widget || Loading())
         return;
     ApplyLook();
     if (metricsChanged && loaded)

@@ -1,14 +1,20 @@
 #include "ArabicFace.h"
 
+#include <QFontDatabase>
 #include <QRawFont>
 #include <array>
 
 namespace {
 
 // Whether the face that Qt takes for `font` is of its family and has a glyph for every
-// letter of `text` itself, without falling back to another face.
+// letter of `text` itself, without falling back to another face. A family that is not
+// installed with Arabic letters is passed over without loading a face that the run would
+// not be drawn in.
 bool DrawsAll(const QFont &font, const QString &text)
 {
+    if (!QFontDatabase::writingSystems(font.families().constFirst())
+             .contains(QFontDatabase::Arabic))
+        return false;
     const QRawFont face = QRawFont::fromFont(font);
     if (!face.isValid() ||
         face.familyName().compare(font.families().constFirst(), Qt::CaseInsensitive) != 0)

@@ -83,6 +83,14 @@ private:
     mutable std::vector<PendingReference> references;
 };
 
+// A form that could not be read loads no more, nor does anything on it.
+void StopLoading(TForm &form)
+{
+    form.SetLoading(false);
+    for (TComponent *component : form.Components())
+        component->SetLoading(false);
+}
+
 void ReadProperty(TComponent &target, const DescriptionProperty &property,
                   const FormReadContext &context)
 {
@@ -152,10 +160,17 @@ void ReadDescription(TForm &form, const QString &text)
     if (root->className != form.ClassName())
         throw EReadError(PlatformTexts::UnknownClass(root->className));
     form.SetName(root->name);
-    const FormReadContext context(form);
-    ReadObject(form, form, *root, context);
-    context.ResolveReferences();
-    if (const QString field = FormInternals::UnfilledField(form); !field.isEmpty())
-        throw EReadError(PlatformTexts::FieldWithoutComponent(field));
+    // The form and what is created on it load until the form's Loaded ends it.
+    form.SetLoading(true);
+    try {
+        const FormReadContext context(form);
+        ReadObject(form, form, *root, context);
+        context.ResolveReferences();
+        if (const QString field = FormInternals::UnfilledField(form); !field.isEmpty())
+            throw EReadError(PlatformTexts::FieldWithoutComponent(field));
+    } catch (...) {
+        StopLoading(form);
+        throw;
+    }
     form.Loaded();
 }

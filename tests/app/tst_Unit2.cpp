@@ -134,6 +134,10 @@ void tst_Unit2::editBoxesHaveTheirDesignedSize()
     QVERIFY(box);
     QCOMPARE(box->BoundsRect(), bounds);
     QCOMPARE(box->Widget()->geometry(), bounds);
+    // The hidden window's boxes take their font when it is first shown.
+    Form2->Show();
+    QCOMPARE(box->BoundsRect(), bounds);
+    QCOMPARE(box->Widget()->geometry(), bounds);
     QCOMPARE(box->Widget()->font().pixelSize(), 32);
 }
 

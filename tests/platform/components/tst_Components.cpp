@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -49,6 +50,29 @@ protected:
         }
         return false;
     }
+};
+
+// Counts the font changes that reach each object of the program.
+class FontChangeCounter : public QObject
+{
+public:
+    FontChangeCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int Count(const QObject *object) const
+    {
+        const auto found = changes.find(object);
+        return found == changes.end() ? 0 : found->second;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            ++changes[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject *, int> changes;
 };
 
 } // namespace
@@ -88,6 +112,9 @@ private slots:
     void passwordCharChangedAtRunTime();
     void scalingForTheScreen_data();
     void scalingForTheScreen();
+    void fontReachesTheWidgetOnce_data();
+    void fontReachesTheWidgetOnce();
+    void standInForAFaceNotInstalled();
     void writingTheSameValueRepaintsNothing();
     void onlyControlsInTheChangedAreaArePainted();
     void labelShowsEveryChangeOfItsLook_data();
@@ -773,6 +800,60 @@ void tst_Components::scalingForTheScreen()
     QCOMPARE(form.Edit1->BoundsRect(), bounds);
     QCOMPARE(form.Edit1->Font().Height(), fontHeight);
     QCOMPARE(QSize(form.Width(), form.Height()), QSize(400, 300));
+}
+
+void tst_Components::fontReachesTheWidgetOnce_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<int>("pixelsPerInch");
+    const QString font = "    Font.Name = 'Narkisim'\n    Font.Height = -32\n"
+                         "    Font.Style = [fsBold, fsItalic]\n";
+    QTest::newRow("edit box") << "Edit1"
+                              << "    Color = clHighlight\n" + font << 96;
+    QTest::newRow("masked box, mask before the font") << "Edit1"
+                                                      << "    PasswordChar = '#'\n" + font << 96;
+    QTest::newRow("masked box, mask after the font") << "Edit1" << font + "    PasswordChar = '#'\n"
+                                                     << 96;
+    QTest::newRow("button") << "Button1"
+                            << "    Caption = 'ENTER'\n" + font << 96;
+    QTest::newRow("edit box scaled for the screen") << "Edit1" << font << 144;
+}
+
+// Read one property at a time, a font would reach the widget once for each of its parts,
+// and Qt would resolve a face for every one: the widget is told once, after the reading.
+void tst_Components::fontReachesTheWidgetOnce()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, properties);
+    QFETCH(int, pixelsPerInch);
+    TestApplication test;
+    test.screen.pixelsPerInch = pixelsPerInch;
+    TTestForm form(&test.application, {field});
+    const FontChangeCounter counter;
+    const bool edit = field == QLatin1String("Edit1");
+    ReadDescription(form, Head + "  PixelsPerInch = 96\n  TextHeight = 13\n  object " + field +
+                              (edit ? ": TEdit\n" : ": TButton\n") + properties + "  end\nend\n");
+    TWinControl *control =
+        edit ? static_cast<TWinControl *>(form.Edit1) : static_cast<TWinControl *>(form.Button1);
+    QCOMPARE(counter.Count(control->Widget()), 1);
+    QVERIFY(control->Widget()->font().bold());
+
+    // A change once the window is read still reaches it, once.
+    control->Font().SetStyle(false, false);
+    QCOMPARE(counter.Count(control->Widget()), 2);
+    QVERIFY(!control->Widget()->font().bold());
+}
+
+// A face that is not installed is drawn in Liberation Sans, not in whatever Qt would pick.
+void tst_Components::standInForAFaceNotInstalled()
+{
+    TestApplication test;
+    TFont font;
+    font.SetName(QStringLiteral("No Such Face"));
+    QCOMPARE(QFontInfo(ToQFont(font)).family(), QStringLiteral("Liberation Sans"));
+    font.SetName(QStringLiteral("MS Serif"));
+    QCOMPARE(QFontInfo(ToQFont(font)).family(), QStringLiteral("Liberation Serif"));
 }
 
 void tst_Components::writingTheSameValueRepaintsNothing()

@@ -14,6 +14,7 @@ class tst_Form : public QObject
 private slots:
     void closingTheMainWindowEndsTheProgram();
     void closingAnotherWindowHidesIt();
+    void hiddenWindowTakesItsFontsWhenFirstShown();
     void systemCloseTakesTheSamePath();
     void placementAtTheDesktopCentre_data();
     void placementAtTheDesktopCentre();
@@ -55,6 +56,31 @@ void tst_Form::closingAnotherWindowHidesIt()
     other->Show();
     other->Close();
     QVERIFY(test.Terminated());
+}
+
+// A window created hidden beside the main one brings its controls' fonts to the screen only
+// when it is first shown, changes made meanwhile included; then it is as the main one is.
+void tst_Form::hiddenWindowTakesItsFontsWhenFirstShown()
+{
+    TestApplication test;
+    TTestForm *main = nullptr, *other = nullptr;
+    test.application.CreateForm(main);
+    test.application.CreateForm(other);
+    for (TTestForm *form : {main, other})
+        form->Edit2->Font().SetHeight(-20);
+    const QFont mainFont = main->Edit2->Widget()->font();
+    QCOMPARE(mainFont.pixelSize(), 20);
+    QVERIFY(other->Edit2->Widget()->font() != mainFont);
+    QVERIFY(other->Label1->BoundsRect() != main->Label1->BoundsRect());
+
+    other->Show();
+    QCOMPARE(other->Edit2->Widget()->font(), mainFont);
+    QCOMPARE(other->Edit1->Widget()->font(), main->Edit1->Widget()->font());
+    QCOMPARE(other->Label1->BoundsRect(), main->Label1->BoundsRect());
+    // Shown again, nothing waits any more: a change reaches the widget at once.
+    other->Hide();
+    other->Edit2->Font().SetHeight(-19);
+    QCOMPARE(other->Edit2->Widget()->font().pixelSize(), 19);
 }
 
 void tst_Form::systemCloseTakesTheSamePath()
