@@ -1,6 +1,7 @@
 #include "MaskedEditWidget.h"
 
 #include "MaskedEditAccessible.h"
+#include "services/SystemTimers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +42,7 @@ bool IsTyped(const QKeyEvent *event)
 
 } // namespace
 
-MaskedEditWidget::MaskedEditWidget(QChar mask) : mask(mask)
+MaskedEditWidget::MaskedEditWidget(QChar mask, const SystemTimers *ticks) : mask(mask), ticks(ticks)
 {
     setEchoMode(NoEcho);
     // After the echo mode, which sets it again.
@@ -370,6 +371,7 @@ void MaskedEditWidget::timerEvent(QTimerEvent *event)
     }
     caretShown = !caretShown;
     update(CaretRect());
+    ScheduleBlink();
 }
 
 int MaskedEditWidget::CaretWidth() const
@@ -387,10 +389,27 @@ QRect MaskedEditWidget::CaretRect() const
 void MaskedEditWidget::UpdateCaret()
 {
     caretShown = hasFocus();
-    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (caretShown && halfPeriod > 0)
-        blink.start(halfPeriod, this);
+    if (caretShown)
+        ScheduleBlink();
     else
         blink.stop();
     update();
+}
+
+// Each blink is placed anew from the ticks' phase, so that no lateness of one carries over to
+// the next. The caret's first showing after a change lasts half a period to one and a half.
+void MaskedEditWidget::ScheduleBlink()
+{
+    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (halfPeriod <= 0) {
+        blink.stop();
+        return;
+    }
+    int wait = ticks ? ticks->UntilPhase(halfPeriod) : -1;
+    if (wait < 0)
+        wait = halfPeriod;
+    else if (wait < halfPeriod / 2)
+        wait += halfPeriod;
+    // Precise: a coarse timer would move the blink off the phase.
+    blink.start(wait, Qt::PreciseTimer, this);
 }
