@@ -133,9 +133,14 @@ void MaskedEditWidget::DeleteSelection()
         ReplaceSelection({});
 }
 
+// Qt's line edit would start a blink of its own here, which this box never shows but which
+// would wake the program twice a second more; so its focus handling is left out, and what of
+// it matters here, the selection on the way in, is done as the plain box does it.
 void MaskedEditWidget::focusInEvent(QFocusEvent *event)
 {
-    LineEditWidget::focusInEvent(event);
+    QWidget::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
     UpdateCaret();
 }
 
