@@ -57,6 +57,11 @@ void IntervalTimer::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != qtTimer)
         return;
+    // Qt starts a precise timer's phase anew once it has fired an interval late (a program
+    // stopped or suspended); the phase is then this expiry's.
+    const qint64 intervalNs = qint64(interval) * 1'000'000;
+    if (sinceStart.nsecsElapsed() % intervalNs > intervalNs / 2)
+        sinceStart.start();
     // In the order they were started.
     for (const auto &[id, receiver] : receivers)
         receiver->Post();

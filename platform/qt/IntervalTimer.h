@@ -21,7 +21,6 @@ public:
     void Join(int id, std::function<void()> expired);
     void Leave(int id);
     bool IsEmpty() const { return receivers.empty(); }
-    int Interval() const { return interval; }
     // Nanoseconds until the next expiry, in (0, interval].
     qint64 UntilExpiryNs() const;
 
@@ -33,7 +32,7 @@ private:
 
     int interval;
     int qtTimer = 0;
-    // Started with Qt's timer: its precise timer keeps to the phase of its start.
+    // Started with Qt's timer: a precise timer keeps to the phase of its start.
     QElapsedTimer sinceStart;
     std::map<int, std::unique_ptr<Receiver>> receivers;
 };

@@ -402,7 +402,8 @@ void MaskedEditWidget::UpdateCaret()
 }
 
 // Each blink is placed anew from the ticks' phase, so that no lateness of one carries over to
-// the next. The caret's first showing after a change lasts half a period to one and a half.
+// the next. The caret's first showing after a change lasts a quarter to three quarters of the
+// flash time, not always a half.
 void MaskedEditWidget::ScheduleBlink()
 {
     const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;

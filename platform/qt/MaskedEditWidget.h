@@ -83,6 +83,6 @@ private:
     int CaretWidth() const;
     QRect CaretRect() const;
     void UpdateCaret();
-    // The next blink on the ticks' phase, no sooner than half a period from now.
+    // The next blink on the ticks' phase, no sooner than a quarter of the flash time from now.
     void ScheduleBlink();
 };
