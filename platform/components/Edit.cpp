@@ -2,6 +2,7 @@
 
 #include "DesignedLine.h"
 #include "Exception.h"
+#include "application/Application.h"
 #include "qt/ColorMapping.h"
 #include "qt/EditWidget.h"
 #include "qt/MaskedEditWidget.h"
@@ -36,7 +37,7 @@ void TEdit::SetPasswordChar(QChar value)
     if (value.isNull())
         edit = new EditWidget;
     else
-        edit = new MaskedEditWidget(value);
+        edit = new MaskedEditWidget(value, Application ? &Application->Timers() : nullptr);
     edit->SetText(text);
     SetWidget(edit);
     if (!Loading())

@@ -1,6 +1,7 @@
 #include "MaskedEditWidget.h"
 
 #include "MaskedEditAccessible.h"
+#include "services/SystemTimers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -42,7 +43,7 @@ bool IsTyped(const QKeyEvent *event)
 
 } // namespace
 
-MaskedEditWidget::MaskedEditWidget(QChar mask) : mask(mask)
+MaskedEditWidget::MaskedEditWidget(QChar mask, const SystemTimers *ticks) : mask(mask), ticks(ticks)
 {
     setEchoMode(NoEcho);
     // After the echo mode, which sets it again.
@@ -137,9 +138,14 @@ void MaskedEditWidget::DeleteSelection()
         ReplaceSelection({});
 }
 
+// Qt's line edit would start a blink of its own here, which this box never shows but which
+// would wake the program twice a second more; so its focus handling is left out, and what of
+// it matters here, the selection on the way in, is done as the plain box does it.
 void MaskedEditWidget::focusInEvent(QFocusEvent *event)
 {
-    LineEditWidget::focusInEvent(event);
+    QWidget::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
     UpdateCaret();
 }
 
@@ -376,6 +382,7 @@ void MaskedEditWidget::timerEvent(QTimerEvent *event)
     }
     caretShown = !caretShown;
     update(CaretRect());
+    ScheduleBlink();
 }
 
 int MaskedEditWidget::CaretWidth() const
@@ -393,10 +400,28 @@ QRect MaskedEditWidget::CaretRect() const
 void MaskedEditWidget::UpdateCaret()
 {
     caretShown = hasFocus();
-    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (caretShown && halfPeriod > 0)
-        blink.start(halfPeriod, this);
+    if (caretShown)
+        ScheduleBlink();
     else
         blink.stop();
     update(Inside());
+}
+
+// Each blink is placed anew from the ticks' phase, so that no lateness of one carries over to
+// the next. The caret's first showing after a change lasts a quarter to three quarters of the
+// flash time, not always a half.
+void MaskedEditWidget::ScheduleBlink()
+{
+    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (halfPeriod <= 0) {
+        blink.stop();
+        return;
+    }
+    int wait = ticks ? ticks->UntilPhase(halfPeriod) : -1;
+    if (wait < 0)
+        wait = halfPeriod;
+    else if (wait < halfPeriod / 2)
+        wait += halfPeriod;
+    // Precise: a coarse timer would move the blink off the phase.
+    blink.start(wait, Qt::PreciseTimer, this);
 }

@@ -7,6 +7,8 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 
+class SystemTimers;
+
 // The system edit box behind an edit control with a password character. What is typed stays
 // in a secret text of its own; Qt's line edit underneath holds one mask character for each
 // character typed, so that what Qt keeps, lays out, copies or tells assistive technology is
@@ -17,7 +19,9 @@
 class MaskedEditWidget : public LineEditWidget
 {
 public:
-    explicit MaskedEditWidget(QChar mask);
+    // The caret blinks on the phase of `ticks`' timers, where given, so that every other blink
+    // wakes the program with them.
+    explicit MaskedEditWidget(QChar mask, const SystemTimers *ticks = nullptr);
 
     QChar Mask() const { return mask; }
     QString Text() const override { return secret.ToString(); }
@@ -55,6 +59,7 @@ private:
     MaskedLine maskedLine;
     // While the box changes Qt's text itself; any other change is none of its own.
     bool changing = false;
+    const SystemTimers *ticks;
     QBasicTimer blink;
     bool caretShown = false;
     int dragAnchor = -1;
@@ -78,4 +83,6 @@ private:
     int CaretWidth() const;
     QRect CaretRect() const;
     void UpdateCaret();
+    // The next blink on the ticks' phase, no sooner than a quarter of the flash time from now.
+    void ScheduleBlink();
 };

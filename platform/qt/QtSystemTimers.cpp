@@ -1,47 +1,47 @@
 #include "QtSystemTimers.h"
 
-#include <QObject>
-#include <QTimerEvent>
-
-class TimerReceiver : public QObject
-{
-public:
-    explicit TimerReceiver(std::function<void()> expired) : expired(std::move(expired)) {}
-    bool Start(int intervalMs)
-    {
-        id = startTimer(intervalMs, Qt::PreciseTimer);
-        return id != 0;
-    }
-
-protected:
-    // Qt fires no timer again while its timer event is still being handled, yet a
-    // tick may wait in a modal box whose loop must go on ticking. So the expiry
-    // is handled as an event of its own, after the timer event has returned.
-    void timerEvent(QTimerEvent *event) override
-    {
-        if (event->timerId() == id)
-            QMetaObject::invokeMethod(
-                this, [this] { expired(); }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void()> expired;
-    int id = 0;
-};
+#include "IntervalTimer.h"
 
 QtSystemTimers::QtSystemTimers() = default;
 QtSystemTimers::~QtSystemTimers() = default;
 
 int QtSystemTimers::Start(int intervalMs, std::function<void()> expired)
 {
-    auto receiver = std::make_unique<TimerReceiver>(std::move(expired));
-    if (!receiver->Start(intervalMs))
-        return 0;
-    timers.emplace(++lastId, std::move(receiver));
+    auto found = intervals.find(intervalMs);
+    if (found == intervals.end()) {
+        auto timer = std::make_unique<IntervalTimer>(intervalMs);
+        if (!timer->Start())
+            return 0;
+        found = intervals.emplace(intervalMs, std::move(timer)).first;
+    }
+    found->second->Join(++lastId, std::move(expired));
+    running.emplace(lastId, intervalMs);
     return lastId;
 }
 
 void QtSystemTimers::Stop(int id)
 {
-    timers.erase(id);
+    const auto found = running.find(id);
+    if (found == running.end())
+        return;
+    const auto timer = intervals.find(found->second);
+    running.erase(found);
+    timer->second->Leave(id);
+    if (timer->second->IsEmpty())
+        intervals.erase(timer);
+}
+
+int QtSystemTimers::UntilPhase(int periodMs) const
+{
+    if (periodMs <= 0)
+        return -1;
+    for (const auto &[interval, timer] : intervals) {
+        if (interval % periodMs != 0)
+            continue;
+        const qint64 periodNs = qint64(periodMs) * 1'000'000;
+        const qint64 untilNs = (timer->UntilExpiryNs() - 1) % periodNs + 1;
+        // Rounded up, so that what waits for it is due only once the timer has expired.
+        return int((untilNs + 999'999) / 1'000'000);
+    }
+    return -1;
 }

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
-class TimerReceiver;
+class IntervalTimer;
 
-// Each timer gets a hidden receiver of its own for its expiries, so that no
-// window's events wait on another's.
+// Timers of the same interval share one Qt timer, so that two windows' clocks wake the program
+// once, not twice, a second.
 class QtSystemTimers : public SystemTimers
 {
 public:
@@ -16,8 +16,12 @@ public:
     ~QtSystemTimers() override;
     int Start(int intervalMs, std::function<void()> expired) override;
     void Stop(int id) override;
+    int UntilPhase(int periodMs) const override;
 
 private:
-    std::map<int, std::unique_ptr<TimerReceiver>> timers;
+    // By interval.
+    std::map<int, std::unique_ptr<IntervalTimer>> intervals;
+    // The interval of each running timer, by id.
+    std::map<int, int> running;
     int lastId = 0;
 };

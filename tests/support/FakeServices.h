@@ -26,6 +26,8 @@ public:
 
     int Start(int intervalMs, std::function<void()> expired) override;
     void Stop(int id) override { timers.erase(id); }
+    // Fake timers have no time, so nothing periodic can meet them.
+    int UntilPhase(int) const override { return -1; }
 
     // One expiry of every running timer, in the order they were started.
     void FireAll();

@@ -5,10 +5,12 @@
 #include "components/FontMapping.h"
 #include "qt/FormWindow.h"
 #include "qt/LineEditWidget.h"
+#include "qt/MaskedEditWidget.h"
 #include "qt/TextLine.h"
 #include "qt/WindowOwner.h"
 #include "reader/DescriptionReader.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QtTest>
 #include <functional>
@@ -75,6 +78,19 @@ private:
     std::map<const QObject *, int> changes;
 };
 
+// Timers whose phase is where the test puts it, and that start none.
+class PhaseTimers : public SystemTimers
+{
+public:
+    explicit PhaseTimers(int untilPhase) : untilPhase(untilPhase) {}
+    int Start(int, std::function<void()>) override { return 0; }
+    void Stop(int) override {}
+    int UntilPhase(int) const override { return untilPhase; }
+
+private:
+    int untilPhase;
+};
+
 } // namespace
 
 class tst_Components : public QObject
@@ -101,6 +117,9 @@ private slots:
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void maskedPasteReplacesTheSelection();
+    void maskedBoxBlinksOnlyItsOwnCaret();
+    void maskedBoxBlinksOnTheTicksPhase_data();
+    void maskedBoxBlinksOnTheTicksPhase();
     void maskedBoxClearedByAChangeOfItsOwn_data();
     void maskedBoxClearedByAChangeOfItsOwn();
     void editMenuInThePlatformsWords();
@@ -737,6 +756,73 @@ void tst_Components::editBoxIsALineOfItsDesignFace()
 
 // The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
 // the new one takes the old one's text, place, look, name, tab order and focus.
+// The masked box draws its caret itself: a blink of Qt's line edit underneath would only
+// wake the program twice a second more. The plain box blinks Qt's.
+void tst_Components::maskedBoxBlinksOnlyItsOwnCaret()
+{
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1", "Edit2"});
+    ReadDescription(form, MaskedAbovePlain);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    QVERIFY(halfPeriod > 0);
+    const auto blinks = [halfPeriod](QWidget *box) {
+        QList<QObject *> objects = box->findChildren<QObject *>();
+        objects << box;
+        int count = 0;
+        for (QObject *object : objects)
+            for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(object))
+                count += timer.interval == halfPeriod;
+        return count;
+    };
+    QWidget *masked = form.Edit1->Widget();
+    QWidget *plain = form.Edit2->Widget();
+    masked->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(masked->hasFocus());
+    QCOMPARE(blinks(masked), 1);
+    plain->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(plain->hasFocus());
+    QCOMPARE(blinks(masked), 0);
+    QCOMPARE(blinks(plain), 1);
+    masked->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(masked->hasFocus());
+    QCOMPARE(blinks(masked), 1);
+}
+
+void tst_Components::maskedBoxBlinksOnTheTicksPhase_data()
+{
+    QTest::addColumn<int>("untilPhase");
+    QTest::addColumn<int>("firstBlink");
+    // With a one-second flash time: blinks every 500 ms, the first no sooner than 250 ms.
+    QTest::newRow("no ticks") << -1 << 500;
+    QTest::newRow("on the phase") << 500 << 500;
+    QTest::newRow("early in the half") << 400 << 400;
+    QTest::newRow("a quarter") << 250 << 250;
+    QTest::newRow("too soon, the next one") << 249 << 749;
+    QTest::newRow("just before") << 1 << 501;
+}
+
+// The first blink after a change comes on the ticks' phase, so that every other blink wakes
+// the program with them; the caret shows no shorter than a quarter of the flash time.
+void tst_Components::maskedBoxBlinksOnTheTicksPhase()
+{
+    QFETCH(int, untilPhase);
+    QFETCH(int, firstBlink);
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    const PhaseTimers ticks(untilPhase);
+    MaskedEditWidget box(u'#', &ticks);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box.hasFocus());
+    QList<int> intervals;
+    for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(&box))
+        intervals << timer.interval;
+    QCOMPARE(intervals, QList<int>{firstBlink});
+}
+
 void tst_Components::passwordCharChangedAtRunTime()
 {
     TestApplication test;
