@@ -113,6 +113,8 @@ private:
 
     void ScaleForScreen();
     void PlaceOnFirstShow();
+    // A hidden form draws nothing: its pictures are decoded again when it is next drawn.
+    void ForgetDecodedPictures();
 
     std::unique_ptr<FormWindow> window;
     std::map<QString, PublishedField> fields;
