@@ -19,7 +19,8 @@ TApplication::TApplication(const QString &programFile, const QString &desktopFil
                            Services services)
     : TComponent(nullptr), title(TitleFromProgramFile(programFile)),
       programName(QFileInfo(programFile).fileName()), services(services),
-      icon(QStringLiteral(":/MAINICON")),
+      // Named with its suffix: without one, Qt reads the MIME database to learn the format.
+      icon(QStringLiteral(":/MAINICON.ico")),
       events(std::make_unique<ApplicationEvents>([this] { ReadFormatSettings(); })),
       hiddenWindowInput(std::make_unique<HiddenWindowInput>())
 {

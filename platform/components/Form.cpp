@@ -2,6 +2,7 @@
 
 #include "DesignedLine.h"
 #include "GraphicControl.h"
+#include "Image.h"
 #include "PaintedControlItems.h"
 #include "WinControl.h"
 #include "application/Application.h"
@@ -90,7 +91,15 @@ void TForm::SetVisible(bool value)
         window->show();
     } else {
         window->hide();
+        ForgetDecodedPictures();
     }
+}
+
+void TForm::ForgetDecodedPictures()
+{
+    for (TComponent *component : Components())
+        if (auto *image = dynamic_cast<TImage *>(component))
+            image->Picture().ForgetDecoded();
 }
 
 void TForm::Show()

@@ -116,6 +116,8 @@ private:
     // Loads the controls that wait for the window's first showing.
     void LoadWaitingControls();
     void PlaceOnFirstShow();
+    // A hidden form draws nothing: its pictures are decoded again when it is next drawn.
+    void ForgetDecodedPictures();
 
     std::unique_ptr<FormWindow> window;
     std::map<QString, PublishedField> fields;

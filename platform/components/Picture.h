@@ -14,6 +14,8 @@ public:
     bool Empty() const { return bytes.isEmpty(); }
     QSize Size() const { return size; }
     const QImage &Image() const;
+    // The decoded pixels let go; the next Image() decodes them again.
+    void ForgetDecoded() { decoded = QImage(); }
 
 private:
     QByteArray bytes;

@@ -8,6 +8,7 @@
 #include "TitleBar.h"
 #include "WindowOwner.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
@@ -376,6 +377,17 @@ void FormWindow::showEvent(QShowEvent *)
     firstShow = false;
     // A window manager gives the window a new frame each time it is shown.
     frameToTell = true;
+}
+
+// Hidden by the program, not minimized, the window's pixels have no use until it shows again,
+// and then a store of another size than the window's is drawn afresh whole: the store keeps
+// a single pixel meanwhile. A minimized window is shown again from its store as it was.
+void FormWindow::hideEvent(QHideEvent *event)
+{
+    if (event->spontaneous())
+        return;
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize(1, 1));
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include "texts/PlatformTexts.h"
 
 #include <QFile>
+#include <QResource>
 #include <vector>
 
 namespace {
@@ -33,13 +34,18 @@ public:
         return handler;
     }
 
-    // Only the program's own resources can be named, never a file on disk.
+    // Only the program's own resources can be named, never a file on disk. They are compiled
+    // in and stay for the program's life, so one stored as it is is used in place, not copied;
+    // a folder has no data.
     QByteArray Resource(const QString &file) const override
     {
-        QFile resource(QStringLiteral(":/") + file);
-        if (!resource.open(QIODevice::ReadOnly))
+        const QResource resource(QStringLiteral(":/") + file);
+        if (!resource.isValid() || !resource.data())
             throw Exception(PlatformTexts::DescriptionMissing(file));
-        return resource.readAll();
+        if (resource.compressionAlgorithm() != QResource::NoCompression)
+            return resource.uncompressedData();
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       qsizetype(resource.size()));
     }
 
     void Reference(const QString &name, std::function<void(TComponent *)> resolve) const override

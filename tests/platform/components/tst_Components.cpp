@@ -120,6 +120,7 @@ private slots:
     void maskedBoxBlinksOnlyItsOwnCaret();
     void maskedBoxBlinksOnTheTicksPhase_data();
     void maskedBoxBlinksOnTheTicksPhase();
+    void maskedBoxEditsAPastedMegabyte();
     void maskedBoxClearedByAChangeOfItsOwn_data();
     void maskedBoxClearedByAChangeOfItsOwn();
     void editMenuInThePlatformsWords();
@@ -299,6 +300,35 @@ void tst_Components::maskedPasteReplacesTheSelection()
     QVERIFY(menu->actions().first()->isEnabled());
     menu->actions().first()->trigger();
     QCOMPARE(form.Edit1->Text(), QString());
+}
+
+// A megabyte pasted, then a character wider than any before typed into it and one deleted at
+// its end: one mask for each character throughout, and the text checked is the one typed.
+void tst_Components::maskedBoxEditsAPastedMegabyte()
+{
+    TestApplication test;
+    TTestForm form(&test.application, {"Edit1"});
+    ReadDescription(form, Head + "  object Edit1: TEdit\n    PasswordChar = '#'\n  end\nend\n");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
+    auto *box = static_cast<LineEditWidget *>(form.Edit1->Widget());
+    box->setFocus(Qt::MouseFocusReason);
+    const QString pasted(1 << 20, u'7');
+    QGuiApplication::clipboard()->setText(pasted + QStringLiteral("\nrest"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->cursorPosition(), 1 << 20);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    // Keys that type a pair and a Cyrillic letter, as a keyboard layout's do.
+    for (const QString &typed : {QStringLiteral("😀"), QStringLiteral("ж")}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &key);
+    }
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(form.Edit1->Text(), QStringLiteral("7😀ж") + QString((1 << 20) - 2, u'7'));
+    QCOMPARE(box->text(), QString((1 << 20) + 1, u'#'));
+    QCOMPARE(box->cursorPosition(), (1 << 20) + 1);
 }
 
 void tst_Components::maskedBoxClearedByAChangeOfItsOwn_data()

@@ -80,6 +80,9 @@ void tst_DescriptionReader::failures_data()
     QTest::newRow("missing picture")
         << head + "  object Image1: TImage\n    Picture = 'none.png'\n  end\nend\n"
         << "Erreur lors de la lecture de Image1.Picture: Ressource none.png introuvable";
+    QTest::newRow("a folder of resources")
+        << head + "  object Image1: TImage\n    Picture = 'forms'\n  end\nend\n"
+        << "Erreur lors de la lecture de Image1.Picture: Ressource forms introuvable";
     QTest::newRow("not a picture")
         << head + "  object Image1: TImage\n    Picture = 'forms/TTESTFORM.form'\n  end\nend\n"
         << "Erreur lors de la lecture de Image1.Picture: Image forms/TTESTFORM.form illisible";
