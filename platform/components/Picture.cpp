@@ -21,12 +21,7 @@ void TPicture::LoadFromBytes(const QByteArray &data, const QString &name)
 
 const QImage &TPicture::Image() const
 {
-    if (decoded.isNull() && !bytes.isEmpty()) {
+    if (decoded.isNull() && !bytes.isEmpty())
         decoded = QImage::fromData(bytes);
-        // A picture with no transparency, as a JPEG or a 24-bit BMP, is kept in three bytes a
-        // pixel rather than the four it is decoded in: the same colours, a quarter less held.
-        if (decoded.format() == QImage::Format_RGB32)
-            decoded.convertTo(QImage::Format_RGB888);
-    }
     return decoded;
 }
