@@ -1,8 +1,10 @@
 #include "DesignedLine.h"
 
 #include "FontMapping.h"
+#include "StandInLine.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -31,6 +33,16 @@ std::optional<int> KnownLineHeight(const TFont &font)
     return std::nullopt;
 }
 
+// Where the stand-in's line can be computed, the sizes that FaceWithinLine passes over are
+// not loaded. A face named with another behind it is not installed: Qt measures the other.
+int LineAtItsSize(const QFont &face)
+{
+    if (face.families().size() == 1)
+        if (const auto computed = StandInLine(face.families().constFirst(), face.pixelSize()))
+            return *computed;
+    return QFontMetrics(face).height();
+}
+
 } // namespace
 
 int DesignedLineHeight(const TFont &font)
@@ -44,7 +56,7 @@ QFont FaceWithinLine(const TFont &font)
 {
     QFont face = ToQFont(font);
     const int room = DesignedLineHeight(font) + 4;
-    while (face.pixelSize() > 1 && QFontMetrics(face).height() > room)
+    while (face.pixelSize() > 1 && LineAtItsSize(face) > room)
         face.setPixelSize(face.pixelSize() - 1);
     return face;
 }

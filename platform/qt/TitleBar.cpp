@@ -43,10 +43,11 @@ constexpr int GlyphTitleThickness = 2;
 constexpr QLine CloseStrokes[] = {{0, 0, 7, 7}, {7, 0, 0, 7}};
 constexpr qreal CloseStrokeWidth = 1.6;
 
+// Liberation Sans alone: fontconfig's fallback gives the Arabic letters DejaVu Sans all the
+// same, and a second family named here would make Qt gather fallback lists up front.
 QFont CaptionFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(CaptionPixelSize);
     font.setBold(true);
     return font;

@@ -3,6 +3,7 @@
 #include "ShownPixel.h"
 #include "TestForm.h"
 #include "components/FontMapping.h"
+#include "components/StandInLine.h"
 #include "qt/FormWindow.h"
 #include "qt/LineEditWidget.h"
 #include "qt/MaskedEditWidget.h"
@@ -103,6 +104,8 @@ private slots:
     void editBox();
     void editBoxIsALineOfItsDesignFace_data();
     void editBoxIsALineOfItsDesignFace();
+    void standInLineIsTheMeasuredOne_data();
+    void standInLineIsTheMeasuredOne();
     void editSelectsAllUnlessClicked();
     void maskedBoxLooksLikeItsMaskTyped_data();
     void maskedBoxLooksLikeItsMaskTyped();
@@ -782,6 +785,39 @@ void tst_Components::editBoxIsALineOfItsDesignFace()
                               "\n  end\nend\n");
     QCOMPARE(form.Edit1->Height(), height);
     QCOMPARE(form.Edit1->Widget()->font().pixelSize(), drawnPixelSize);
+}
+
+void tst_Components::standInLineIsTheMeasuredOne_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    for (const char *family : {"Liberation Sans Narrow", "Liberation Sans", "Liberation Serif"})
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true})
+                QTest::addRow("%s%s%s", family, bold ? " bold" : "", italic ? " italic" : "")
+                    << QString::fromLatin1(family) << bold << italic;
+}
+
+// The computed line stands in for measuring the face at each size an edit box's font passes
+// over, so it must be the measured one at every size, the ones at which rounding tips
+// included (Liberation Sans at 37 pixels: 33.5 + 7.8, a 42-pixel line).
+void tst_Components::standInLineIsTheMeasuredOne()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    TestApplication test;
+    QFont face(family);
+    face.setBold(bold);
+    face.setItalic(italic);
+    for (int pixelSize = 6; pixelSize <= 64; ++pixelSize) {
+        face.setPixelSize(pixelSize);
+        QCOMPARE(StandInLine(family, pixelSize), std::optional(QFontMetrics(face).height()));
+    }
+    if (family == QLatin1String("Liberation Sans"))
+        QCOMPARE(StandInLine(family, 37), std::optional(42));
+    QCOMPARE(StandInLine(QStringLiteral("DejaVu Sans"), 32), std::nullopt);
 }
 
 // The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
