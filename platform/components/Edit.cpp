@@ -9,7 +9,8 @@
 #include "reader/DescriptionValue.h"
 #include "texts/PlatformTexts.h"
 
-TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget)
+TEdit::TEdit(TComponent *AOwner)
+    : TWinControl(AOwner), edit(new EditWidget(Application ? &Application->Timers() : nullptr))
 {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
@@ -35,7 +36,7 @@ void TEdit::SetPasswordChar(QChar value)
     passwordChar = value;
     const QString text = edit->Text();
     if (value.isNull())
-        edit = new EditWidget;
+        edit = new EditWidget(Application ? &Application->Timers() : nullptr);
     else
         edit = new MaskedEditWidget(value, Application ? &Application->Timers() : nullptr);
     edit->SetText(text);

@@ -53,6 +53,8 @@ protected:
     void ChangeInside(const std::function<void()> &change);
     // The rectangle that the panel is painted for next.
     void PanelRepainted(const QRect &rect) { panelStyle.SetRepainted(rect); }
+    // Whether the caret that Qt's line edit draws shows in the next painting.
+    void CaretShown(bool shown) { panelStyle.SetCaretShown(shown); }
 
     // Whether the middle button pasted the selection, as on every X desktop, by the same rule.
     bool PastedByMiddleButton(QMouseEvent *event);

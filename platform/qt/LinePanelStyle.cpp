@@ -26,3 +26,11 @@ void LinePanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
+
+int LinePanelStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                const QWidget *widget) const
+{
+    if (metric == PM_TextCursorWidth && !caretShown)
+        return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}

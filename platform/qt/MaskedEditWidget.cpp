@@ -1,7 +1,6 @@
 #include "MaskedEditWidget.h"
 
 #include "MaskedEditAccessible.h"
-#include "services/SystemTimers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -43,7 +41,7 @@ bool IsTyped(const QKeyEvent *event)
 
 } // namespace
 
-MaskedEditWidget::MaskedEditWidget(QChar mask, const SystemTimers *ticks) : mask(mask), ticks(ticks)
+MaskedEditWidget::MaskedEditWidget(QChar mask, const SystemTimers *ticks) : mask(mask), blink(ticks)
 {
     setEchoMode(NoEcho);
     // After the echo mode, which sets it again.
@@ -366,7 +364,7 @@ void MaskedEditWidget::paintEvent(QPaintEvent *event)
     if (hasSelectedText())
         selection = {selectionStart(), selectionEnd()};
     maskedLine.Paint(painter, palette(), length, selection);
-    if (caretShown && !isReadOnly()) {
+    if (blink.Shown() && !isReadOnly()) {
         // Inverted, as Qt draws a caret, so that it shows over the mask too.
         if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
             painter.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -376,13 +374,10 @@ void MaskedEditWidget::paintEvent(QPaintEvent *event)
 
 void MaskedEditWidget::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != blink.timerId()) {
+    if (blink.Turned(event, this))
+        update(CaretRect());
+    else
         LineEditWidget::timerEvent(event);
-        return;
-    }
-    caretShown = !caretShown;
-    update(CaretRect());
-    ScheduleBlink();
 }
 
 int MaskedEditWidget::CaretWidth() const
@@ -399,29 +394,9 @@ QRect MaskedEditWidget::CaretRect() const
 // without the focus it is hidden.
 void MaskedEditWidget::UpdateCaret()
 {
-    caretShown = hasFocus();
-    if (caretShown)
-        ScheduleBlink();
+    if (hasFocus())
+        blink.Restart(this);
     else
-        blink.stop();
+        blink.Stop();
     update(Inside());
-}
-
-// Each blink is placed anew from the ticks' phase, so that no lateness of one carries over to
-// the next. The caret's first showing after a change lasts a quarter to three quarters of the
-// flash time, not always a half.
-void MaskedEditWidget::ScheduleBlink()
-{
-    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
-    if (halfPeriod <= 0) {
-        blink.stop();
-        return;
-    }
-    int wait = ticks ? ticks->UntilPhase(halfPeriod) : -1;
-    if (wait < 0)
-        wait = halfPeriod;
-    else if (wait < halfPeriod / 2)
-        wait += halfPeriod;
-    // Precise: a coarse timer would move the blink off the phase.
-    blink.start(wait, Qt::PreciseTimer, this);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CaretBlink.h"
 #include "LineEditWidget.h"
 #include "MaskedLine.h"
 #include "SecretText.h"
 
-#include <QBasicTimer>
 #include <QElapsedTimer>
 
 class SystemTimers;
@@ -59,9 +59,7 @@ private:
     MaskedLine maskedLine;
     // While the box changes Qt's text itself; any other change is none of its own.
     bool changing = false;
-    const SystemTimers *ticks;
-    QBasicTimer blink;
-    bool caretShown = false;
+    CaretBlink blink;
     int dragAnchor = -1;
     QElapsedTimer sinceDoubleClick;
 
@@ -83,6 +81,4 @@ private:
     int CaretWidth() const;
     QRect CaretRect() const;
     void UpdateCaret();
-    // The next blink on the ticks' phase, no sooner than a quarter of the flash time from now.
-    void ScheduleBlink();
 };

@@ -4,6 +4,7 @@
 #include "TestForm.h"
 #include "components/FontMapping.h"
 #include "components/StandInLine.h"
+#include "qt/EditWidget.h"
 #include "qt/FormWindow.h"
 #include "qt/LineEditWidget.h"
 #include "qt/MaskedEditWidget.h"
@@ -120,9 +121,10 @@ private slots:
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void maskedPasteReplacesTheSelection();
-    void maskedBoxBlinksOnlyItsOwnCaret();
-    void maskedBoxBlinksOnTheTicksPhase_data();
-    void maskedBoxBlinksOnTheTicksPhase();
+    void editBoxesBlinkOnlyTheirOwnCaret();
+    void editBoxBlinksOnTheTicksPhase_data();
+    void editBoxBlinksOnTheTicksPhase();
+    void plainBoxBlinksQtsCaret();
     void maskedBoxEditsAPastedMegabyte();
     void maskedBoxClearedByAChangeOfItsOwn_data();
     void maskedBoxClearedByAChangeOfItsOwn();
@@ -820,11 +822,10 @@ void tst_Components::standInLineIsTheMeasuredOne()
     QCOMPARE(StandInLine(QStringLiteral("DejaVu Sans"), 32), std::nullopt);
 }
 
-// The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
-// the new one takes the old one's text, place, look, name, tab order and focus.
-// The masked box draws its caret itself: a blink of Qt's line edit underneath would only
-// wake the program twice a second more. The plain box blinks Qt's.
-void tst_Components::maskedBoxBlinksOnlyItsOwnCaret()
+// Each box blinks its caret with a timer of its own, on the ticks' phase: a blink of Qt's line
+// edit underneath, on fixed points of the clock, would only wake the program twice a second
+// more.
+void tst_Components::editBoxesBlinkOnlyTheirOwnCaret()
 {
     TestApplication test;
     TTestForm form(&test.application, {"Edit1", "Edit2"});
@@ -833,62 +834,127 @@ void tst_Components::maskedBoxBlinksOnlyItsOwnCaret()
     QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
     const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
     QVERIFY(halfPeriod > 0);
+    // The box's own blinks, and Qt's underneath.
     const auto blinks = [halfPeriod](QWidget *box) {
-        QList<QObject *> objects = box->findChildren<QObject *>();
-        objects << box;
-        int count = 0;
-        for (QObject *object : objects)
+        const auto count = [halfPeriod](QObject *object) {
+            int count = 0;
             for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(object))
                 count += timer.interval == halfPeriod;
-        return count;
+            return count;
+        };
+        QPair<int, int> found(count(box), 0);
+        for (QObject *object : box->findChildren<QObject *>())
+            found.second += count(object);
+        return found;
     };
+    const QPair<int, int> none(0, 0);
+    const QPair<int, int> own(1, 0);
     QWidget *masked = form.Edit1->Widget();
     QWidget *plain = form.Edit2->Widget();
     masked->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(masked->hasFocus());
-    QCOMPARE(blinks(masked), 1);
+    QCOMPARE(blinks(masked), own);
+    QCOMPARE(blinks(plain), none);
     plain->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(plain->hasFocus());
-    QCOMPARE(blinks(masked), 0);
-    QCOMPARE(blinks(plain), 1);
+    QCOMPARE(blinks(masked), none);
+    QCOMPARE(blinks(plain), own);
+    QTest::keyClick(plain, Qt::Key_End);
+    QCOMPARE(blinks(plain), own);
+    static_cast<QLineEdit *>(plain)->setReadOnly(true);
+    QCOMPARE(blinks(plain), none);
+    static_cast<QLineEdit *>(plain)->setReadOnly(false);
+    QCOMPARE(blinks(plain), own);
     masked->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(masked->hasFocus());
-    QCOMPARE(blinks(masked), 1);
+    QCOMPARE(blinks(masked), own);
+    QCOMPARE(blinks(plain), none);
+    plain->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(plain->hasFocus());
+    QCOMPARE(blinks(plain), own);
 }
 
-void tst_Components::maskedBoxBlinksOnTheTicksPhase_data()
+void tst_Components::editBoxBlinksOnTheTicksPhase_data()
 {
+    QTest::addColumn<bool>("masked");
     QTest::addColumn<int>("untilPhase");
     QTest::addColumn<int>("firstBlink");
     // With a one-second flash time: blinks every 500 ms, the first no sooner than 250 ms.
-    QTest::newRow("no ticks") << -1 << 500;
-    QTest::newRow("on the phase") << 500 << 500;
-    QTest::newRow("early in the half") << 400 << 400;
-    QTest::newRow("a quarter") << 250 << 250;
-    QTest::newRow("too soon, the next one") << 249 << 749;
-    QTest::newRow("just before") << 1 << 501;
+    for (const bool masked : {true, false}) {
+        const char *kind = masked ? "masked" : "plain";
+        QTest::addRow("%s, no ticks", kind) << masked << -1 << 500;
+        QTest::addRow("%s, on the phase", kind) << masked << 500 << 500;
+        QTest::addRow("%s, early in the half", kind) << masked << 400 << 400;
+        QTest::addRow("%s, a quarter", kind) << masked << 250 << 250;
+        QTest::addRow("%s, too soon, the next one", kind) << masked << 249 << 749;
+        QTest::addRow("%s, just before", kind) << masked << 1 << 501;
+    }
 }
 
 // The first blink after a change comes on the ticks' phase, so that every other blink wakes
 // the program with them; the caret shows no shorter than a quarter of the flash time.
-void tst_Components::maskedBoxBlinksOnTheTicksPhase()
+void tst_Components::editBoxBlinksOnTheTicksPhase()
 {
+    QFETCH(bool, masked);
     QFETCH(int, untilPhase);
     QFETCH(int, firstBlink);
     QGuiApplication::styleHints()->setCursorFlashTime(1000);
     const PhaseTimers ticks(untilPhase);
-    MaskedEditWidget box(u'#', &ticks);
-    box.show();
-    box.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&box));
-    box.setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(box.hasFocus());
+    std::unique_ptr<LineEditWidget> box;
+    if (masked)
+        box = std::make_unique<MaskedEditWidget>(u'#', &ticks);
+    else
+        box = std::make_unique<EditWidget>(&ticks);
+    box->show();
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
     QList<int> intervals;
-    for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(&box))
+    for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(box.get()))
         intervals << timer.interval;
     QCOMPARE(intervals, QList<int>{firstBlink});
 }
 
+// The plain box's caret is the one Qt draws, hidden every other half of the flash time and
+// shown again at once after a key.
+void tst_Components::plainBoxBlinksQtsCaret()
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    EditWidget box;
+    QFont font = box.font();
+    font.setPixelSize(19);
+    box.setFont(font);
+    box.resize(121, 30);
+    box.SetText(QStringLiteral("10:45:38"));
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box.hasFocus());
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_End);
+    const auto shown = [&box] {
+        return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage withCaret = shown();
+    // A blink changes nothing but the caret's neighbourhood.
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QImage outside = withCaret;
+    QPainter(&outside).fillRect(caret, Qt::black);
+    QTRY_VERIFY_WITH_TIMEOUT(shown() != withCaret, 5000);
+    QImage hidden = shown();
+    QImage hiddenOutside = hidden;
+    QPainter(&hiddenOutside).fillRect(caret, Qt::black);
+    QCOMPARE(hiddenOutside, outside);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), withCaret, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown() != withCaret, 5000);
+    QTest::keyClick(&box, Qt::Key_End);
+    QCOMPARE(shown(), withCaret);
+}
+
+// The masked box is a widget of its own: a change of PasswordChar replaces the widget, and
+// the new one takes the old one's text, place, look, name, tab order and focus.
 void tst_Components::passwordCharChangedAtRunTime()
 {
     TestApplication test;
