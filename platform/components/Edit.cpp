@@ -9,8 +9,17 @@
 #include "reader/DescriptionValue.h"
 #include "texts/PlatformTexts.h"
 
-TEdit::TEdit(TComponent *AOwner)
-    : TWinControl(AOwner), edit(new EditWidget(Application ? &Application->Timers() : nullptr))
+namespace {
+
+// The timers whose phase the caret blinks on; none for a box made before the application.
+const SystemTimers *Ticks()
+{
+    return Application ? &Application->Timers() : nullptr;
+}
+
+} // namespace
+
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner), edit(new EditWidget(Ticks()))
 {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
@@ -36,9 +45,9 @@ void TEdit::SetPasswordChar(QChar value)
     passwordChar = value;
     const QString text = edit->Text();
     if (value.isNull())
-        edit = new EditWidget(Application ? &Application->Timers() : nullptr);
+        edit = new EditWidget(Ticks());
     else
-        edit = new MaskedEditWidget(value, Application ? &Application->Timers() : nullptr);
+        edit = new MaskedEditWidget(value, Ticks());
     edit->SetText(text);
     SetWidget(edit);
     if (!Loading())
