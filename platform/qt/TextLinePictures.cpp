@@ -42,9 +42,7 @@ void TextLinePictures::Draw(QPainter &painter, const TextLine &line, const QRect
     if (!Copyable(painter, background, ratio)) {
         painter.save();
         painter.setClipRect(bounds, Qt::IntersectClip);
-        painter.fillRect(bounds, background);
-        painter.setPen(text);
-        line.Draw(painter, bounds.topLeft());
+        Paint(painter, line, bounds, background, text);
         painter.restore();
         return;
     }
@@ -70,9 +68,16 @@ QImage TextLinePictures::Render(const TextLine &line, const QSize &size, qreal r
 {
     QImage image((QSizeF(size) * ratio).toSize(), format);
     image.setDevicePixelRatio(ratio);
-    image.fill(background);
     QPainter painter(&image);
-    painter.setPen(text);
-    line.Draw(painter, QPoint(0, 0));
+    Paint(painter, line, QRect(QPoint(0, 0), size), background, text);
+    painter.end();
     return image;
+}
+
+void TextLinePictures::Paint(QPainter &painter, const TextLine &line, const QRect &bounds,
+                             const QColor &background, const QColor &text)
+{
+    painter.fillRect(bounds, background);
+    painter.setPen(text);
+    line.Draw(painter, bounds.topLeft());
 }

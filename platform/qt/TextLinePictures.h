@@ -32,6 +32,9 @@ private:
     static constexpr std::size_t Kept = 4;
     std::vector<Picture> pictures;
 
+    // Fills `bounds` with `background` and draws the line at their top left in `text`.
+    static void Paint(QPainter &painter, const TextLine &line, const QRect &bounds,
+                      const QColor &background, const QColor &text);
     static QImage Render(const TextLine &line, const QSize &size, qreal ratio,
                          QImage::Format format, const QColor &background, const QColor &text);
 };
